@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: build (release with debug info) or build-asan
+# (AddressSanitizer + UndefinedBehaviorSanitizer, unit tests only).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kind=${1:-release}
+case "$kind" in
+  release) dir=build; flags=() ;;
+  asan) dir=build-asan; flags=(-DKORVANTH_SANITIZE=ON -DKORVANTH_BUILD_DATA=OFF -DCMAKE_BUILD_TYPE=Debug) ;;
+  *) echo "usage: scripts/build.sh [release|asan]" >&2; exit 2 ;;
+esac
+
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)"

@@ -1,0 +1,34 @@
+// GameGlobals: the one program-wide record of game state, grouped by the subsystem that owns
+// each part. Every part is a plain, trivially copyable record without heap pointers, so the
+// whole state can be copied out and back (run comparison and rewinding in tests and tools).
+#pragma once
+
+#include <type_traits>
+
+#include "audio/sound_state.h"
+#include "input/input_state.h"
+#include "input/replay_state.h"
+#include "persist/options_state.h"
+#include "persist/records.h"
+#include "player/ship_state.h"
+#include "shell/game_progress.h"
+#include "shell/presentation_state.h"
+#include "shell/scene_control.h"
+#include "shell/screen_shake.h"
+
+struct GameGlobals {
+    SceneControl scene;
+    GameProgress play;
+    KeptRecords records;
+    Options options;
+    PresentationState present;
+    InputState input;
+    ReplayState replay;
+    SoundState sound;
+    ShakeState shake;
+    ShipState ship;
+};
+
+static_assert(std::is_trivially_copyable_v<GameGlobals>);
+
+extern GameGlobals game;

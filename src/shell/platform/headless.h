@@ -1,0 +1,36 @@
+// Headless mode of the platform layer, for tests and tools: no window, no sound device, a
+// virtual clock and input supplied by the caller. The game code cannot tell the difference.
+#pragma once
+
+#include <cstdint>
+
+struct HeadlessConfig {
+    bool noPixels = false;     // every drawing call returns at once (fast replay checks)
+    int framePeriodMs = 17;    // the virtual clock advances this much per flipScreen
+};
+
+// Chosen before initLibrary; initLibrary then uses SDL's dummy video and audio drivers and a
+// software renderer drawing into memory. endLibrary leaves headless mode on until disabled.
+void enableHeadless(const HeadlessConfig& config);
+void disableHeadless();
+bool isHeadless();
+
+// Input seen by the game on the next processMessages.
+void headlessSetKey(int keyCode, bool down);
+void headlessReleaseAllKeys();
+void headlessSetJoypadBits(uint32_t bits);  // the getJoypadState bits
+void headlessCloseWindow();                 // the next processMessages returns -1
+
+// The virtual clock: read and moved by the caller (getMilliseconds reads it).
+int32_t headlessClockMs();
+void headlessAdvanceClock(int ms);
+
+// The picture shown by the last flipScreen, 0xRRGGBB per pixel; size is the graph mode's.
+uint32_t headlessPresentedPixel(int x, int y);
+int headlessPresentedWidth();
+int headlessPresentedHeight();
+bool headlessSavePresentedPng(const char* path);  // false when it cannot be written
+int headlessFramesPresented();
+
+// A pixel of the current draw target (the back buffer or an off-screen image), 0xRRGGBB.
+uint32_t readTargetPixel(int x, int y);

@@ -1,0 +1,3 @@
+#include "shell/program.h"
+
+int runProgram() { return 0; }
