@@ -21,6 +21,11 @@ void headlessReleaseAllKeys();
 void headlessSetJoypadBits(uint32_t bits);  // the getJoypadState bits
 void headlessCloseWindow();                 // the next processMessages returns -1
 
+// Called by flipScreen after the picture was shown (frameIndex counts from 0), so that a test
+// or tool can look at the frame and set the input of the next one.
+using HeadlessFrameHook = void (*)(int frameIndex, void* user);
+void headlessSetFrameHook(HeadlessFrameHook hook, void* user);
+
 // The virtual clock: read and moved by the caller (getMilliseconds reads it).
 int32_t headlessClockMs();
 void headlessAdvanceClock(int ms);
