@@ -1,0 +1,3 @@
+#include "resources/image_manifest.h"
+
+void forEachMapImageSheet(ImageSheetVisitor, void*) {}
