@@ -16,4 +16,11 @@ struct SceneControl {
     uint8_t screenshotBlocked = 0;  // a configuration screen listens for keys
     uint8_t dataResetNotice = 0;    // the title menu still has to show the data-reset notice
     int16_t configReturn = 0;       // configuration screen reopened after a display restart
+    uint8_t stageLoadFailed = 0;    // a stage map was missing or damaged: the program ends
 };
+
+// Every per-object and per-scene frame counter advances this way.
+constexpr int32_t kFrameCounterModulus = 268435455;
+constexpr int32_t advanceFrameCounter(int32_t counter) {
+    return (counter + 1) % kFrameCounterModulus;
+}
