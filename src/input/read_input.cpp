@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "input/buttons.h"
 #include "input/input.h"
@@ -12,7 +13,9 @@ namespace {
 // The pad the game reads: the first joypad.
 constexpr int kFirstPad = 1;
 
-int32_t advanced(int32_t counter, bool down) { return down ? std::min(counter + 1, kHeldCap) : 0; }
+int32_t advanced(int32_t counter, bool down) {
+    return down ? std::min(counter + 1, kHeldCap) : 0;
+}
 
 void readKeyboard() {
     uint8_t state[kKeyCodeCount] = {};
@@ -59,8 +62,7 @@ void mergeInto(int input, int32_t keyValue) {
     game.input.padHeld[input] = std::max(game.input.padHeld[input], keyValue);
 }
 
-constexpr int kArrowKeys[4] = {kKeyCodeArrowLeft, kKeyCodeArrowUp, kKeyCodeArrowRight,
-                               kKeyCodeArrowDown};
+constexpr int kArrowKeys[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
 
 void mergeKeys(bool useConfiguredKeys) {
     const Options& o = game.options;
@@ -89,10 +91,12 @@ void readInput(bool gameFrame, bool useConfiguredKeys) {
     if (replayFrame && game.play.playMode == 0) recordReplayFrame();
 }
 
-bool isPlayback() { return game.play.playMode == 1 || game.play.playMode == 2; }
+bool isPlayback() {
+    return game.play.playMode == 1 || game.play.playMode == 2;
+}
 
 bool isButtonDown(bool shot) {
-    const int key = game.options.keyConfig[shot ? kKeyShot : kKeyBomb];
+    const int key = game.options.keyConfig[shot ? kKeyButtonShot : kKeyButtonBomb];
     const int input = game.options.padConfig[shot ? kPadShot : kPadBomb];
     uint8_t state[kKeyCodeCount] = {};
     getKeyboardState(state);

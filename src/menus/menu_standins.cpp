@@ -14,13 +14,13 @@ uint8_t runTitleMenu() {
     game.scene.sceneFrame = 0;
     for (;;) {
         readInput(false, true);
-        if (keyCounter(kKeyCodeEnter) == 1) {
+        if (keyCounter(kKeyReturn) == 1) {
             game.play.stage = 1;
             game.play.playMode = 0;
             game.play.practiceMode = 0;
             return 1;
         }
-        if (keyCounter(kKeyCodeEscape) == 1) return 0;
+        if (keyCounter(kKeyEscape) == 1) return 0;
         drawBox(0, 0, 640, 480, makeColor(0, 0, 0), 1);
         if (!presentFrame()) return 0;
     }
@@ -31,7 +31,9 @@ uint8_t runGameOverScreen(bool) {
     return 1;
 }
 
-uint8_t pauseSaveDialog() { return 1; }
+uint8_t pauseSaveDialog() {
+    return 1;
+}
 
 uint8_t pauseLoadDialog(bool& cancelled) {
     cancelled = true;

@@ -23,7 +23,8 @@ constexpr int kLineBufferSize = 64;
 }  // namespace
 
 int32_t leadingInteger(const char* line) {
-    while (std::isspace(static_cast<unsigned char>(*line))) ++line;
+    while (std::isspace(static_cast<unsigned char>(*line)))
+        ++line;
     const bool negative = *line == '-';
     if (*line == '-' || *line == '+') ++line;
     constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;

@@ -16,9 +16,9 @@ constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int kHighestPlayableStage = 10;
 
 // confKey1 holds RIGHT and confKey2 UP: the file order is not the button order.
-constexpr int kKeyFileButton[kKeyButtonCount] = {kKeyLeft,  kKeyRight,      kKeyUp,
-                                                 kKeyDown,  kKeyShot,       kKeyBomb,
-                                                 kKeyScreenShot, kKeyReset, kKeyPause};
+constexpr int kKeyFileButton[kKeyButtonCount] = {
+    kKeyButtonLeft, kKeyButtonRight,      kKeyButtonUp,    kKeyButtonDown, kKeyButtonShot,
+    kKeyButtonBomb, kKeyButtonScreenShot, kKeyButtonReset, kKeyButtonPause};
 // Only the buttons are stored; the four pad directions are always their defaults.
 constexpr int kPadFileButton[4] = {kPadShot, kPadBomb, kPadScreenShot, kPadPause};
 
@@ -140,4 +140,6 @@ void loadScreenshotNumber() {
     readInto("Option/savess.dat", kInt32Min, kInt32Max, &game.options.screenshotNumber);
 }
 
-void saveScreenshotNumber() { writeNumberFile("Option/savess.dat", game.options.screenshotNumber); }
+void saveScreenshotNumber() {
+    writeNumberFile("Option/savess.dat", game.options.screenshotNumber);
+}

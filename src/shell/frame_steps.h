@@ -23,8 +23,8 @@ void drawShadowPass(int pass);  // 1, 2
 // The player: shots, ship, pods, weapons and bombs.
 bool updateShots();  // true while a shot still needs the looping shot sound
 void drawPlayer();
-void updatePlayer();         // pods and ship movement or auto-pilot
-void updateDeathExplosion();  // the wreck explosions while the ship is lost
-void updateCamera();         // the camera follows the ship
-void updateWeapons();        // firing and bombs
+void updatePlayer();           // pods and ship movement or auto-pilot
+void updateDeathExplosion();   // the wreck explosions while the ship is lost
+void updateCamera();           // the camera follows the ship
+void updateWeapons();          // firing and bombs
 void updatePlayerAnimation();  // tilt, exhaust and flame brightness

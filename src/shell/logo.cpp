@@ -15,7 +15,7 @@ constexpr int32_t kFadeInFrames = 32;
 
 bool skipPressed() {
     const Options& o = game.options;
-    return keyCounter(kKeyCodeEscape) == 1 || keyCounter(kKeyCodeEnter) == 1 ||
+    return keyCounter(kKeyEscape) == 1 || keyCounter(kKeyReturn) == 1 ||
            padCounter(o.padConfig[kPadShot]) == 1 || padCounter(o.padConfig[kPadBomb]) == 1;
 }
 

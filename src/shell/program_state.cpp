@@ -2,8 +2,8 @@
 #include <iterator>
 
 #include "shell/game_globals.h"
-#include "shell/scene_loops.h"
 #include "shell/platform/platform.h"
+#include "shell/scene_loops.h"
 #include "world/math/trig_tables.h"
 
 void initProgramState() {

@@ -29,9 +29,8 @@ enum PauseItem : int16_t { kResume, kRestart, kSave, kLoad, kQuit, kPauseItemCou
 void togglePause() {
     if (game.play.stage > kLastPausableStage || isPlayback()) return;
     const Options& o = game.options;
-    const bool pressed = keyCounter(o.keyConfig[kKeyPause]) == 1 ||
-                         padCounter(o.padConfig[kPadPause]) == 1 ||
-                         keyCounter(kKeyCodeEscape) == 1;
+    const bool pressed = keyCounter(o.keyConfig[kKeyButtonPause]) == 1 ||
+                         padCounter(o.padConfig[kPadPause]) == 1 || keyCounter(kKeyEscape) == 1;
     if (!pressed) return;
     if (game.play.stageClearCounter >= kPauseRefusedFrom) {
         game.scene.paused = 0;
@@ -49,7 +48,7 @@ void togglePause() {
 void checkLeave(bool presented) {
     const bool leave = (game.play.playMode == 2 && isButtonDown(true)) ||
                        (isPlayback() && isButtonDown(false)) ||
-                       keyCounter(game.options.keyConfig[kKeyReset]) != 0;
+                       keyCounter(game.options.keyConfig[kKeyButtonReset]) != 0;
     if (!leave && presented) return;
     game.scene.stageLoopEnd = 1;
     game.play.stage = 0;
@@ -140,8 +139,7 @@ bool actOnPauseItem() {
 void runPauseFrame(int16_t& pauseWait) {
     if (pauseWait == 0) {
         game.scene.pauseCursor = menuCursor(game.scene.pauseCursor, 0, kPauseItemCount);
-        if (padCounter(game.options.padConfig[kPadShot]) == 1 ||
-            keyCounter(kKeyCodeEnter) == 1) {
+        if (padCounter(game.options.padConfig[kPadShot]) == 1 || keyCounter(kKeyReturn) == 1) {
             pauseWait = kPauseWaitStart;
         }
     } else {

@@ -12,7 +12,8 @@ namespace {
 void endStageEntry(int16_t stageAtEntry) {
     SceneControl& scene = game.scene;
     GameProgress& play = game.play;
-    if (scene.endReason == 1 && scene.keepRunning == 1) scene.keepRunning = runGameOverScreen(false);
+    if (scene.endReason == 1 && scene.keepRunning == 1)
+        scene.keepRunning = runGameOverScreen(false);
     if (scene.endReason == 2 && scene.keepRunning == 1) scene.keepRunning = runGameOverScreen(true);
     if (scene.endReason == 3) {
         play.lastClearedStage = 0;

@@ -1,7 +1,7 @@
 // Stand-in until the stage map is built: no map is loaded yet, so every stage loads.
+#include "shell/game_globals.h"
 #include "shell/resets.h"
 #include "shell/stage_entry.h"
-#include "shell/game_globals.h"
 #include "world/stage_load.h"
 
 bool loadStage() {
