@@ -37,7 +37,7 @@ uint8_t showLogo() {
         readInput(false, true);
         if (game.scene.sceneFrame < kSkipUntil && skipPressed()) game.scene.sceneFrame = kSkipUntil;
         const int32_t alpha = overlayAlpha(game.scene.sceneFrame);
-        if (alpha >= 255) break;
+        if (game.scene.sceneFrame > kSkipUntil && alpha >= 255) break;  // faded out
 
         drawImageRotated(320, 240, 1.0, std::numbers::pi / 2, logo, 1, 0);
         setBlendMode(kBlendAlpha, alpha);
