@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/buttons.h"
+#include "persist/data_reset.h"
 #include "shell/platform/headless.h"
 #include "shell/program.h"
 #include "shell/temp_game_folder.h"
@@ -297,4 +298,25 @@ TEST_F(ProgramFlowTest, ClearingStageTenEntersTheEndingAndClearingItReturnsToThe
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(endingSeen);
     EXPECT_FALSE(stuck);
+}
+
+TEST_F(ProgramFlowTest, ADataResetRestartsTheDisplayWithoutTheLogo) {
+    writeTextFile("Option/screen.dat", "21110\r\n");
+    int resetFrame = -1;
+    const int rc = run([&](int frame) {
+        if (frame == 1) tap(kKeyReturn);
+        if (inTitle() && resetFrame < 0) {
+            resetFrame = frame;
+            resetAllData();  // as the configuration screen does
+        } else if (resetFrame >= 0 && frame > resetFrame + 2) {
+            tap(kKeyEscape);  // the title stand-in ends the program
+        }
+    });
+    EXPECT_EQ(rc, 0);
+    ASSERT_GE(resetFrame, 0);
+    // The frames after the restart are the title's: no logo frame counts up again.
+    for (size_t i = resetFrame + 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i].sceneFrame, 0);
+    EXPECT_EQ(readTextFile("Option/screen.dat"), "1011\r\n");
+    EXPECT_EQ(readTextFile("Option/volumese.dat"), "50\r\n");
 }
