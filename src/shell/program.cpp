@@ -1,38 +1,75 @@
 #include "shell/program.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "persist/balance.h"
+#include "persist/option_files.h"
+#include "shell/game_globals.h"
 #include "shell/platform/platform.h"
+#include "shell/presentation.h"
+#include "shell/scene_loops.h"
 
 namespace {
 
-// A still test card of coloured boxes, so that a window shows the layer is alive.
-void drawTestCard() {
-    struct Box {
-        int x1, y1, x2, y2, r, g, b;
-    };
-    constexpr Box kBoxes[] = {
-        {40, 40, 200, 200, 220, 40, 40},   {240, 40, 400, 200, 40, 200, 40},
-        {440, 40, 600, 200, 40, 80, 220},  {40, 280, 600, 440, 200, 200, 200},
-        {80, 320, 560, 400, 240, 200, 40},
-    };
-    for (const Box& box : kBoxes) {
-        drawBox(box.x1, box.y1, box.x2, box.y2, makeColor(box.r, box.g, box.b), 1);
-    }
+void openWindowSettings() {
+    loadOptions();
+    setWindowMode(game.options.windowed);
+    setLogFile(0);
+}
+
+void runDisplayPass() {
+    initProgramState();
+    const bool large = game.options.largeScreen;
+    setGraphMode(large ? 1024 : 640, large ? 768 : 480, 32, 60);
+    setTransparentColor(255, 0, 255);
+
+    loadHighScores();
+    loadHighestStages();
+    loadScreenshotNumber();
+    loadBalance();
+    std::fill(std::begin(game.sound.sePlayRequest), std::end(game.sound.sePlayRequest), 0);
+    std::fill(std::begin(game.sound.seCooldown), std::end(game.sound.seCooldown), 0);
+
+    PresentationState& present = game.present;
+    present.frameTarget = makeDrawableImage(640, 480, 0);
+    present.rotatedTarget = makeDrawableImage(480, 640, 0);
+    setDrawTarget(kBackBuffer);
+    // The first frame of the pass is composed where the display mode wants it.
+    prepareFrameTarget();
+
+    if (game.scene.keepRunning == 1) runTitleGameLoop();
+
+    setDrawTarget(kBackBuffer);
+    present.frameTargetActive = 0;
+    releaseHandle(present.frameTarget);
+    releaseHandle(present.rotatedTarget);
+    present.frameTarget = -1;
+    present.rotatedTarget = -1;
+    saveOptions();
+    saveScreenshotNumber();
+    saveHighestStages();
 }
 
 }  // namespace
 
 int runProgram() {
-    setWindowMode(1);
-    setLogFile(0);
+    // Every run starts from the start values of the whole game state.
+    std::destroy_at(&game);
+    std::construct_at(&game);
+
+    openWindowSettings();
     if (initLibrary() == -1) return -1;
     setWindowTitle("KORVANTH");
-    setGraphMode(640, 480, 32, 60);
-    while (processMessages() == 0) {
-        clearDrawTarget();
-        drawTestCard();
-        flipScreen();
-        delayMilliseconds(17);
+
+    for (;;) {
+        runDisplayPass();
+        if (game.scene.displayRestart != 1) break;
+        game.scene.displayRestart = 2;
+        game.scene.keepRunning = 1;
+        openWindowSettings();
     }
     endLibrary();
-    return 0;
+    return game.scene.stageLoadFailed ? 1 : 0;
 }
