@@ -123,6 +123,18 @@ enemy 4 2 kind=3 image=1 restart
     EXPECT_EQ(compiledCell(c.map, 4, 4, 1), chipCell(11));  // open above (4, 2) flags below
 }
 
+TEST(Mapc, MarkersMoveOffWallsIntoOpenCells) {
+    // The game reads markers by column, so a walled edge row sends them to an open cell.
+    const Compiled c = compile(
+        "stage 9\nsize 3 5\nwall hull rect 0 0 3 1\nwall hull rect 0 4 3 1\n"
+        "speed 1 3\nmode 1 sky\npath 2 2 4\n");
+    ASSERT_TRUE(c.ok) << c.error;
+    EXPECT_EQ(compiledCell(c.map, 4, 1, 0), chipCell(18));
+    EXPECT_EQ(compiledCell(c.map, 4, 1, 1), chipCell(67));
+    EXPECT_EQ(compiledCell(c.map, 4, 1, 2), chipCell(46));
+    EXPECT_EQ(compiledCell(c.map, 4, 2, 2), chipCell(52));
+}
+
 TEST(Mapc, BackdropRepeatsItsPicture) {
     const Compiled c =
         compile("backdrop 6\nsize 32 12\nlayer 0 picture 16 12\nlayer 1 picture 16 6\n");
@@ -146,8 +158,8 @@ TEST(Mapc, RejectsBadSources) {
         {"stage 1\nsize 10 35\nenemy 1 3 kind=1 edge=place lead=3\n", "lead is even"},
         {"stage 1\nsize 10 35\nenemy 1 3 kind=1 lead=4\n", "needs edge=place"},
         {"stage 1\nsize 10 35\nenemy 1 3 kind=1\nenemy 1 3 kind=2\n", "two enemies"},
-        {"stage 1\nsize 4 3\nspeed 1 2\nspeed 1 3\n", "two markers"},
-        {"stage 1\nsize 4 3\nwall concrete rect 0 0 4 3\nspeed 1 2\n", "must have no wall"},
+        {"stage 1\nsize 4 3\npath 1 1 4\npath 1 1 5\n", "two markers"},
+        {"stage 1\nsize 4 3\nwall concrete rect 0 0 4 3\npath 1 1 2\n", "must have no wall"},
         {"stage 1\nsize 4 3\nstop 1\ntarget 1\n", "no open cell"},
         {"stage 1\nsize 4 3\nloop 1 2\nloop 1 2\nloop 1 2\n", "at most 2 loops"},
         {"stage 1\nsize 4 3\nzigzag 1\n", "unknown command"},

@@ -83,19 +83,22 @@ struct Builder {
             }
     }
 
-    bool free(int c, int r) const { return !claimed[cellIndex(c, r)] && !placed[cellIndex(c, r)]; }
+    bool open(int c, int r) const {
+        return !claimed[cellIndex(c, r)] && !placed[cellIndex(c, r)] && codes[cellIndex(c, r)] == 0;
+    }
 
     bool markers() {
         for (const Marker& m : d.markers) {
             int row = m.row;
-            if (row < 0) {  // column markers take the first free, open cell of their column
+            if (!m.fixedRow && (row < 0 || !open(m.column, row))) {
+                row = -1;
                 for (int r = 1; r < d.height - 1 && row < 0; ++r)
-                    if (free(m.column, r) && codes[cellIndex(m.column, r)] == 0) row = r;
+                    if (open(m.column, r)) row = r;
                 if (row < 0) return fail(m.line, "no open cell left for a marker in this column");
             }
             const int i = cellIndex(m.column, row);
             if (claimed[i]) return fail(m.line, "two markers in one cell");
-            if (codes[i] != 0) return fail(m.line, "a marker cell must have no wall");
+            if (codes[i] != 0) return fail(m.line, "a path cell must have no wall");
             codes[i] = int16_t(m.code);
             claimed[i] = true;
         }

@@ -24,13 +24,15 @@ struct Placement {
     int line = 0;
 };
 
-// A column marker or a path cell: `code` is the layer-4 cell code, `row` -1 lets the compiler
-// pick a free row.
+// A column marker or a path cell: `code` is the layer-4 cell code. A path cell sits at `row`;
+// a marker prefers `row` (-1: none) and otherwise takes any open cell of its column, since the
+// game reads markers by column (speed markers are moved to row 0, mode markers to the last).
 struct Marker {
     int column = 0;
     int row = -1;
     int code = 0;
     int line = 0;
+    bool fixedRow = false;
 };
 
 struct StageDraft {

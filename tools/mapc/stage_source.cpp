@@ -118,8 +118,8 @@ struct Parser {
         return true;
     }
 
-    void addMarker(int column, int row, int code) {
-        stage->markers.push_back(Marker{column, row, code, line});
+    void addMarker(int column, int row, int code, bool fixedRow = false) {
+        stage->markers.push_back(Marker{column, row, code, line, fixedRow});
     }
 
     bool stageCommand(const Tokens& t, int dc, int dr) {
@@ -171,7 +171,7 @@ struct Parser {
             const int c = a[0] + dc, r = a[1] + dr;
             if (!inCell(c, r)) return false;
             if (op == "path" && (a[2] < 0 || a[2] > 15)) return fail("path direction is 0..15");
-            addMarker(c, r, op == "path" ? 48 + a[2] : 47);
+            addMarker(c, r, op == "path" ? 48 + a[2] : 47, true);
             return true;
         }
         return columnMarker(t, dc);
