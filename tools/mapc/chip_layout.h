@@ -77,9 +77,10 @@ struct WallSlot {
     uint8_t shapeRow;
 };
 
-// A decoration of w x h chips starting at `firstChip` (row-major on the sheet). Terrain
-// decorations are solid full blocks; animated ones sit at or above the terrain threshold, their
-// frames in the next three groups of four columns.
+// A decoration of w x h chips starting at `firstChip` (row-major on the sheet), painted onto
+// the `ground` surface so it sits seamlessly in it. Terrain decorations are solid full blocks
+// (their `ground` is unused); animated ones sit at or above the terrain threshold, their frames
+// in the next three groups of four columns.
 struct DecalSlot {
     std::string_view name;
     Look look;
@@ -87,6 +88,7 @@ struct DecalSlot {
     uint8_t w;
     uint8_t h;
     bool onTerrain;
+    Look ground;
 };
 
 // The solid cell codes of the partial blocks, in chip order of a wall's shape row.
@@ -115,15 +117,22 @@ inline constexpr WallSlot kSet1Walls[] = {
     {"bunker", Look::BunkerWall, 4, 5},
 };
 inline constexpr DecalSlot kSet1Decals[] = {
-    {"crater", Look::Crater, 20 * 16, 2, 2, false},
-    {"smallcrater", Look::SmallCrater, 20 * 16 + 2, 1, 1, false},
-    {"helipad", Look::Helipad, 20 * 16 + 4, 2, 2, false},
-    {"hatch", Look::Hatch, 20 * 16 + 6, 1, 1, false},
-    {"dash", Look::LaneDash, 20 * 16 + 7, 1, 1, false},
-    {"scorch", Look::Scorch, 20 * 16 + 8, 1, 1, false},
-    {"beacon", Look::Beacon, 24 * 16 + 0, 1, 1, true},
-    {"radar", Look::Radar, 24 * 16 + 1, 1, 1, true},
-    {"fan", Look::Fan, 24 * 16 + 2, 1, 1, true},
+    {"crater", Look::Crater, 20 * 16, 2, 2, false, Look::Grass},
+    {"smallcrater", Look::SmallCrater, 20 * 16 + 2, 1, 1, false, Look::Grass},
+    {"helipad", Look::Helipad, 20 * 16 + 4, 2, 2, false, Look::Concrete},
+    {"hatch", Look::Hatch, 20 * 16 + 6, 1, 1, false, Look::Concrete},
+    {"dash", Look::LaneDash, 20 * 16 + 7, 1, 1, false, Look::Asphalt},
+    {"scorch", Look::Scorch, 20 * 16 + 8, 1, 1, false, Look::Grass},
+    {"dirtcrater", Look::Crater, 20 * 16 + 9, 2, 2, false, Look::Dirt},
+    {"dirtsmallcrater", Look::SmallCrater, 20 * 16 + 11, 1, 1, false, Look::Dirt},
+    {"dirtscorch", Look::Scorch, 20 * 16 + 12, 1, 1, false, Look::Dirt},
+    {"sandcrater", Look::Crater, 20 * 16 + 13, 2, 2, false, Look::Sand},
+    {"sandsmallcrater", Look::SmallCrater, 20 * 16 + 15, 1, 1, false, Look::Sand},
+    {"roadscorch", Look::Scorch, 22 * 16, 1, 1, false, Look::Asphalt},
+    {"concretescorch", Look::Scorch, 22 * 16 + 1, 1, 1, false, Look::Concrete},
+    {"beacon", Look::Beacon, 24 * 16 + 0, 1, 1, true, Look::Beacon},
+    {"radar", Look::Radar, 24 * 16 + 1, 1, 1, true, Look::Radar},
+    {"fan", Look::Fan, 24 * 16 + 2, 1, 1, true, Look::Fan},
 };
 
 inline constexpr SurfaceSlot kSet5Surfaces[] = {
@@ -138,13 +147,15 @@ inline constexpr WallSlot kSet5Walls[] = {
     {"pipes", Look::PipeWall, 4, 5},
 };
 inline constexpr DecalSlot kSet5Decals[] = {
-    {"rail", Look::RailTrack, 20 * 16, 1, 1, false},
-    {"hatch", Look::Hatch, 20 * 16 + 1, 1, 1, false},
-    {"helipad", Look::Helipad, 20 * 16 + 2, 2, 2, false},
-    {"scorch", Look::Scorch, 20 * 16 + 4, 1, 1, false},
-    {"crater", Look::Crater, 20 * 16 + 6, 2, 2, false},
-    {"warning", Look::WarningLight, 28 * 16 + 0, 1, 1, true},
-    {"fan", Look::Fan, 28 * 16 + 1, 1, 1, true},
+    {"rail", Look::RailTrack, 20 * 16, 1, 1, false, Look::RailBed},
+    {"hatch", Look::Hatch, 20 * 16 + 1, 1, 1, false, Look::Concrete},
+    {"helipad", Look::Helipad, 20 * 16 + 2, 2, 2, false, Look::Concrete},
+    {"scorch", Look::Scorch, 20 * 16 + 4, 1, 1, false, Look::SteelPlate},
+    {"crater", Look::Crater, 20 * 16 + 6, 2, 2, false, Look::DarkSoil},
+    {"smallcrater", Look::SmallCrater, 20 * 16 + 8, 1, 1, false, Look::DarkSoil},
+    {"steelhatch", Look::Hatch, 20 * 16 + 9, 1, 1, false, Look::SteelPlate},
+    {"warning", Look::WarningLight, 28 * 16 + 0, 1, 1, true, Look::WarningLight},
+    {"fan", Look::Fan, 28 * 16 + 1, 1, 1, true, Look::Fan},
 };
 
 inline constexpr SurfaceSlot kSet7Surfaces[] = {
@@ -159,10 +170,12 @@ inline constexpr WallSlot kSet7Walls[] = {
     {"girder", Look::GirderWall, 4, 5},
 };
 inline constexpr DecalSlot kSet7Decals[] = {
-    {"hatch", Look::Hatch, 20 * 16, 1, 1, false},
-    {"helipad", Look::Helipad, 20 * 16 + 1, 2, 2, false},
-    {"scorch", Look::Scorch, 20 * 16 + 3, 1, 1, false},
-    {"beacon", Look::Beacon, 24 * 16, 1, 1, true},
+    {"hatch", Look::Hatch, 20 * 16, 1, 1, false, Look::HullDeck},
+    {"helipad", Look::Helipad, 20 * 16 + 1, 2, 2, false, Look::HullDeck},
+    {"scorch", Look::Scorch, 20 * 16 + 3, 1, 1, false, Look::HullDeck},
+    {"darkhatch", Look::Hatch, 20 * 16 + 4, 1, 1, false, Look::DarkDeck},
+    {"gratehelipad", Look::Helipad, 20 * 16 + 5, 2, 2, false, Look::DeckGrating},
+    {"beacon", Look::Beacon, 24 * 16, 1, 1, true, Look::Beacon},
 };
 
 inline constexpr ChipSet kChipSets[] = {

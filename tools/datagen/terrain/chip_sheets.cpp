@@ -70,20 +70,6 @@ Canvas partialChip(Look look, int code) {
     return c;
 }
 
-// The surface a ground decoration is painted onto in a chip set.
-Look decalGround(const chips::ChipSet& set, Look decal) {
-    auto find = [&](Look wanted) {
-        for (int i = 0; i < set.surfaceCount; ++i)
-            if (set.surfaces[i].look == wanted) return true;
-        return false;
-    };
-    if (decal == Look::LaneDash) return Look::Asphalt;
-    if (decal == Look::RailTrack) return Look::RailBed;
-    if ((decal == Look::Helipad || decal == Look::Hatch) && find(Look::Concrete))
-        return Look::Concrete;
-    return set.surfaces[0].look;
-}
-
 void paintDecalDetail(Canvas& c, Look look) {
     using namespace paint;
     const float w = float(c.width()), h = float(c.height());
@@ -180,7 +166,7 @@ Canvas animatedChip(Look look, int frame) {
     return c;
 }
 
-void placeDecal(paint::Sheet& sheet, const chips::ChipSet& set, const chips::DecalSlot& d) {
+void placeDecal(paint::Sheet& sheet, const chips::DecalSlot& d) {
     const int w = d.w * kChip, h = d.h * kChip;
     if (d.onTerrain) {
         for (int frame = 0; frame < 4; ++frame)
@@ -188,7 +174,7 @@ void placeDecal(paint::Sheet& sheet, const chips::ChipSet& set, const chips::Dec
         return;
     }
     Canvas picture(w, h);
-    const Look ground = decalGround(set, d.look);
+    const Look ground = d.ground;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             picture.at(x, y) = surfaceTexel(ground, x % kChip, y % kChip, 0);
@@ -215,7 +201,7 @@ void paintBackground(paint::Sheet& sheet) {
                             surfaceChip(s.look, mask, frame));
     }
     for (int i = 0; i < set.decalCount; ++i)
-        if (!set.decals[i].onTerrain) placeDecal(sheet, set, set.decals[i]);
+        if (!set.decals[i].onTerrain) placeDecal(sheet, set.decals[i]);
 }
 
 void paintTerrain(paint::Sheet& sheet) {
@@ -228,7 +214,7 @@ void paintTerrain(paint::Sheet& sheet) {
             sheet.place(chips::wallShapeChip(w, s), partialChip(w.look, chips::kPartialShapes[s]));
     }
     for (int i = 0; i < set.decalCount; ++i)
-        if (set.decals[i].onTerrain) placeDecal(sheet, set, set.decals[i]);
+        if (set.decals[i].onTerrain) placeDecal(sheet, set.decals[i]);
 }
 
 const datagen::PainterRegistration backgroundSheets{{"data/map/stage*/haikei.bmp",
