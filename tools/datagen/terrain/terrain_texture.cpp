@@ -30,11 +30,11 @@ constexpr Material kMaterials[] = {
     {Look::Water, 0x245f8f, 0.25f},        {Look::SteelPlate, 0x6b737e, 0.1f},
     {Look::RailBed, 0x6b625a, 0.45f},      {Look::DarkSoil, 0x4a3d31, 0.3f},
     {Look::Grating, 0x545a63, 0.1f},       {Look::Coolant, 0x2fb79c, 0.3f},
-    {Look::HullDeck, 0x7a8497, 0.08f},     {Look::DarkDeck, 0x3b4252, 0.08f},
+    {Look::HullDeck, 0x687286, 0.08f},     {Look::DarkDeck, 0x3b4252, 0.08f},
     {Look::DeckGrating, 0x4b5260, 0.08f},  {Look::EnergyPanel, 0x27366a, 0.1f},
     {Look::ConcreteWall, 0xa8a397, 0.12f}, {Look::RockWall, 0x7b6a58, 0.45f},
     {Look::BunkerWall, 0x6b7250, 0.15f},   {Look::SteelWall, 0x808998, 0.1f},
-    {Look::PipeWall, 0x8a7a5e, 0.1f},      {Look::HullWall, 0x9ca6b8, 0.08f},
+    {Look::PipeWall, 0x8a7a5e, 0.1f},      {Look::HullWall, 0xb0b9ca, 0.08f},
     {Look::AsteroidWall, 0x6e655b, 0.5f},  {Look::GirderWall, 0x5d6470, 0.1f},
 };
 
