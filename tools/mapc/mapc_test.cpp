@@ -135,6 +135,17 @@ TEST(Mapc, MarkersMoveOffWallsIntoOpenCells) {
     EXPECT_EQ(compiledCell(c.map, 4, 2, 2), chipCell(52));
 }
 
+TEST(Mapc, RoundFillsInsideCornersWithQuarterBlocks) {
+    // A T of rock: column 2 rows 1..3 and row 2 columns 0..2.
+    const Compiled c = compile(
+        "stage 2\nsize 4 4\nwall rock rect 2 1 1 3\nwall rock rect 0 2 3 1\n"
+        "round rock rect 0 0 4 4\n");
+    ASSERT_TRUE(c.ok) << c.error;
+    EXPECT_EQ(compiledCell(c.map, 4, 1, 1), chipCell(1));   // walls south and east: lower right
+    EXPECT_EQ(compiledCell(c.map, 4, 1, 3), chipCell(33));  // walls north and east: upper right
+    EXPECT_EQ(compiledCell(c.map, 4, 3, 1), chipCell(0));   // wall on one side only
+}
+
 TEST(Mapc, BackdropRepeatsItsPicture) {
     const Compiled c =
         compile("backdrop 6\nsize 32 12\nlayer 0 picture 16 12\nlayer 1 picture 16 6\n");

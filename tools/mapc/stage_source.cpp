@@ -163,6 +163,7 @@ struct Parser {
         }
         if (op == "clear")
             return forEachCell(t, 1, dc, dr, [&](int c, int r) { setWall(c, r, kNone, 0); });
+        if (op == "round") return roundCommand(t, dc, dr);
         if (op == "block") return blockCommand(t, dc, dr);
         if (op == "decal") return decalCommand(t, dc, dr);
         if (op == "enemy") return enemyCommand(t, dc, dr);
@@ -181,6 +182,34 @@ struct Parser {
         stage->wall[cellIndex(c, r)] = uint8_t(slot);
         stage->shape[cellIndex(c, r)] = uint8_t(shape);
         stage->terrainChip[cellIndex(c, r)] = -1;
+    }
+
+    bool fullWall(int c, int r, int slot) const {
+        return c >= 0 && c < stage->width && r >= 0 && r < stage->height &&
+               stage->wall[cellIndex(c, r)] == slot &&
+               stage->shape[cellIndex(c, r)] == chips::kFullBlock;
+    }
+
+    // Fills the inside corners of a wall's staircase edges with quarter blocks: an open cell
+    // with walls on two adjacent sides and none on the other two gets the quarter between them.
+    bool roundCommand(const Tokens& t, int dc, int dr) {
+        if (t.size() < 2) return fail("'round' needs a style");
+        const int slot = wallSlot(t[1]);
+        if (slot < 0) return false;
+        std::vector<std::pair<int, int>> corners;  // cell index, shape
+        const bool ok = forEachCell(t, 2, dc, dr, [&](int c, int r) {
+            if (stage->shape[cellIndex(c, r)] != 0) return;
+            const bool n = fullWall(c, r - 1, slot), s = fullWall(c, r + 1, slot);
+            const bool w = fullWall(c - 1, r, slot), e = fullWall(c + 1, r, slot);
+            if (n == s || w == e) return;
+            corners.push_back({cellIndex(c, r), s ? (e ? 1 : 3) : (e ? 33 : 35)});
+        });
+        for (const auto& [cell, shape] : corners) {
+            stage->wall[cell] = uint8_t(slot);
+            stage->shape[cell] = uint8_t(shape);
+            stage->terrainChip[cell] = -1;
+        }
+        return ok;
     }
 
     bool blockCommand(const Tokens& t, int dc, int dr) {
