@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int kCell = 16;            // preview pixels per map cell
-constexpr int kStripColumns = 100;   // map columns per strip
-constexpr int kLabelBand = 14;       // pixels above each strip for column numbers
+constexpr int kCell = 16;           // preview pixels per map cell
+constexpr int kStripColumns = 100;  // map columns per strip
+constexpr int kLabelBand = 14;      // pixels above each strip for column numbers
 
 struct Preview {
     SDL_Surface* out = nullptr;
@@ -67,6 +67,26 @@ struct Preview {
             }
     }
 
+    // The far backdrop layer under everything, at the same half scale (64-pixel chips).
+    void drawBackdrop(const std::string& mapbg, SDL_Surface* sheet) {
+        FmfHeader bg{};
+        std::vector<uint8_t> cells(32 * 28 * 2 * 2);
+        if (sheet == nullptr ||
+            !readFmfFile(mapbg.c_str(), kBackdropLimits, bg, cells.data(), cells.size()) ||
+            bg.width == 0 || bg.height == 0)
+            return;
+        const int chip = kCell * 2;
+        for (int y = 0; y < out->h; y += chip)
+            for (int x = 0; x < out->w; x += chip) {
+                const int v = fmfCell(bg, cells.data(), 0, uint32_t(x / chip) % bg.width,
+                                      uint32_t(y / chip) % bg.height);
+                if (v < 0 || v >= 256) continue;
+                SDL_Rect src{v % 16 * 64, v / 16 * 64, 64, 64};
+                SDL_Rect dst{x, y, chip, chip};
+                SDL_BlitScaled(sheet, &src, out, &dst);
+            }
+    }
+
     void columnLine(int column, uint32_t rgb, const std::string& label, int labelRow) {
         const SDL_Point p = cellAt(column, 0);
         box(p.x, p.y, 2, int(header.height) * kCell, rgb);
@@ -95,7 +115,8 @@ struct Preview {
                                (code % 2 ? "LOOP<" : "LOOP>") + std::to_string((code - 92) / 2), 5);
                 else if (code >= 47 && code <= 63) {
                     const SDL_Point p = cellAt(int(c), int(r));
-                    text(p.x + 2, p.y + 3, code == 47 ? "E" : std::to_string(code - 48), 0x80ffff, 1);
+                    text(p.x + 2, p.y + 3, code == 47 ? "E" : std::to_string(code - 48), 0x80ffff,
+                         1);
                 }
             }
     }
@@ -109,11 +130,13 @@ struct Preview {
                 if (params < 0) params = 8;
                 if (params > 207) params -= 208;
                 const SDL_Point p = cellAt(int(c), int(r));
-                const uint32_t colour = params < 16 ? 0xff4040 : params >= 192 ? 0x4080ff : 0xffe040;
+                const uint32_t colour = params < 16     ? 0xff4040
+                                        : params >= 192 ? 0x4080ff
+                                                        : 0xffe040;
                 box(p.x + 3, p.y + 3, kCell - 6, kCell - 6, colour);
                 const double a = (params % 16) * 2 * M_PI / 16;
-                box(p.x + kCell / 2 - 1 + int(std::cos(a) * 7), p.y + kCell / 2 - 1 + int(std::sin(a) * 7), 3, 3,
-                    0x000000);
+                box(p.x + kCell / 2 - 1 + int(std::cos(a) * 7),
+                    p.y + kCell / 2 - 1 + int(std::sin(a) * 7), 3, 3, 0x000000);
                 text(p.x + kCell, p.y, std::to_string(kindChip - 1), colour, 1);
             }
     }
@@ -147,7 +170,8 @@ int main(int argc, char** argv) {
     std::snprintf(map, sizeof map, "/data_noenc/map/stage%02d/map.fmf", stage);
     std::snprintf(chips, sizeof chips, "/data/map/stage%02d/", set);
     Preview v;
-    if (!readFmfFile((game + map).c_str(), kStageMapLimits, v.header, v.data.data(), v.data.size())) {
+    if (!readFmfFile((game + map).c_str(), kStageMapLimits, v.header, v.data.data(),
+                     v.data.size())) {
         std::fprintf(stderr, "mappreview: cannot read %s%s\n", game.c_str(), map);
         return 1;
     }
@@ -164,13 +188,26 @@ int main(int argc, char** argv) {
                                            SDL_PIXELFORMAT_RGB888);
     // Open sky (no background chip) shows as a dark blue.
     v.box(0, 0, v.out->w, v.out->h, 0x101830);
-    for (int s = 0; s < strips; ++s) v.box(0, s * v.stripHeight(), v.out->w, kLabelBand, 0x000000);
-    for (int layer = 0; layer < 3; ++layer) v.drawChips(layer, v.sheets[layer]);
+    // Stages with a parallax backdrop show its far layer where no background is painted.
+    const int backdropSet = stage == 6 ? 6 : (stage == 7 || stage == 8 || stage >= 10) ? 7 : 0;
+    if (backdropSet != 0) {
+        char folder[64];
+        std::snprintf(folder, sizeof folder, "/data/map/stage%02d/mapb.bmp", backdropSet);
+        SDL_Surface* far = IMG_Load((game + folder).c_str());
+        std::snprintf(folder, sizeof folder, "/data_noenc/map/stage%02d/mapbg.fmf", backdropSet);
+        v.drawBackdrop(game + folder, far);
+        SDL_FreeSurface(far);
+    }
+    for (int s = 0; s < strips; ++s)
+        v.box(0, s * v.stripHeight(), v.out->w, kLabelBand, 0x000000);
+    for (int layer = 0; layer < 3; ++layer)
+        v.drawChips(layer, v.sheets[layer]);
     v.columnNumbers();
     v.markers();
     v.placements();
     const bool ok = IMG_SavePNG(v.out, argv[3]) == 0;
-    for (SDL_Surface* s : v.sheets) SDL_FreeSurface(s);
+    for (SDL_Surface* s : v.sheets)
+        SDL_FreeSurface(s);
     SDL_FreeSurface(v.out);
     if (!ok) std::fprintf(stderr, "mappreview: cannot write %s\n", argv[3]);
     return ok ? 0 : 1;
