@@ -77,8 +77,9 @@ Color surfaceTexel(Look look, int x, int y, int frame) {
         case Look::Coolant: {
             const float ripple =
                 tiledFbm(float(x + 8 * frame), float(y + 2 * frame), kChip, 2, uint32_t(look));
-            c = tint(c, 0.85f + 0.4f * ripple);
-            if (ripple > 0.68f) c = mix(c, Color::hex(0xd8f4ff), 0.5f);
+            c = tint(c, 0.8f + 0.45f * ripple);
+            if (ripple > 0.7f)
+                c = mix(c, Color::hex(0xd8f4ff), paint::clamp01((ripple - 0.7f) * 4));
             break;
         }
         case Look::SteelPlate:
