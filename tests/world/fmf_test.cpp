@@ -87,7 +87,7 @@ TEST(Fmf, RefusesDamagedOrOversizedFiles) {
         const std::string path = scratchPath("bad.fmf");
         std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+        if (!c.bytes.empty()) std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
         std::fclose(f);
         EXPECT_FALSE(
             readFmfFile(path.c_str(), kStageMapLimits, header, buffer.data(), buffer.size()))
