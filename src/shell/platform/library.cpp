@@ -27,8 +27,21 @@ bool openHeadlessScreen() {
     return platform.renderer != nullptr || fail("cannot create a software renderer");
 }
 
+// SDL falls back to a window nobody can see when there is no display; the game must not run
+// invisibly unless someone chose such a driver on purpose.
+bool onInvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 ||
+                                                 SDL_strcmp(driver, "dummy") == 0);
+    return invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
 bool openWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot open a window");
+    if (onInvisibleDriver()) {
+        SDL_SetError("no display found");
+        return fail("cannot open a window");
+    }
     // Pads are welcome but not needed.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) openFirstJoypad();
     const uint32_t flags = platform.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -5,7 +5,8 @@
 
 namespace {
 
-// The largest rectangle of the back buffer's shape centred in the output.
+// The largest rectangle of the back buffer's shape centred in the output; asked while the
+// window is the render target (SDL reports the size of the current target).
 SDL_Rect letterboxRect() {
     if (headless.enabled) return {0, 0, platform.width, platform.height};
     int outW = platform.width;
@@ -21,9 +22,9 @@ SDL_Rect letterboxRect() {
 }
 
 void showBackBuffer() {
+    SDL_SetRenderTarget(platform.renderer, nullptr);
     const SDL_Rect screen = letterboxRect();
     const bool exactSize = screen.w == platform.width && screen.h == platform.height;
-    SDL_SetRenderTarget(platform.renderer, nullptr);
     SDL_RenderSetClipRect(platform.renderer, nullptr);
     SDL_SetRenderDrawColor(platform.renderer, 0, 0, 0, 255);
     SDL_RenderClear(platform.renderer);

@@ -1,0 +1,120 @@
+#include "runner_options.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+using OptionHandler = bool (*)(const std::string& value, RunnerOptions& options,
+                               std::string& error);
+
+struct OptionEntry {
+    const char* name;
+    bool takesValue;
+    OptionHandler handler;
+};
+
+bool parseCount(const std::string& text, int& out) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 100000000) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool setFrames(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (parseCount(value, options.maxFrames)) return true;
+    error = "--frames needs a frame count, not '" + value + "'";
+    return false;
+}
+
+bool setNoPixels(const std::string&, RunnerOptions& options, std::string&) {
+    options.noPixels = true;
+    return true;
+}
+
+bool setGameDir(const std::string& value, RunnerOptions& options, std::string&) {
+    options.gameDir = value;
+    return true;
+}
+
+bool addScriptFile(const std::string& value, RunnerOptions& options, std::string& error) {
+    return loadScriptFile(value, options.script, error);
+}
+
+bool addInputLine(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (parseScriptLine(value, options.script, error)) return true;
+    error = "--input '" + value + "': " + error;
+    return false;
+}
+
+bool addShot(const std::string& value, RunnerOptions& options, std::string& error) {
+    const size_t colon = value.find(':');
+    FrameShot shot;
+    if (colon == std::string::npos || colon + 1 == value.size() ||
+        !parseCount(value.substr(0, colon), shot.frame)) {
+        error = "--shot needs FRAME:PATH, not '" + value + "'";
+        return false;
+    }
+    shot.path = std::filesystem::absolute(value.substr(colon + 1)).string();
+    options.shots.push_back(shot);
+    return true;
+}
+
+bool setHelp(const std::string&, RunnerOptions& options, std::string&) {
+    options.showHelp = true;
+    return true;
+}
+
+constexpr OptionEntry kOptions[] = {
+    {"--frames", true, setFrames},       {"--script", true, addScriptFile},
+    {"--input", true, addInputLine},     {"--shot", true, addShot},
+    {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
+    {"--help", false, setHelp},
+};
+}  // namespace
+
+const char* runnerUsage() {
+    return "usage: korvanth-runner [options]\n"
+           "Runs the game headless (no window, no sound, a virtual clock) and prints a summary.\n"
+           "  --frames N         close the window once N frames were presented (0: no limit)\n"
+           "  --script FILE      timed input, one event a line: FRAME ACTION [ARGUMENT]\n"
+           "  --input 'LINE'     one script line, e.g. '120 down Z', '180 up Z', '200 close'\n"
+           "                     actions: down KEY, up KEY, release, pad BITS, close; KEY is a\n"
+           "                     key name (Z, Return, Escape, Up, Left Ctrl) or a key code;\n"
+           "                     an event at frame N acts once N frames were presented\n"
+           "  --shot N:PATH      write the picture presented as frame N (from 0) as a PNG\n"
+           "  --no-pixels        skip all drawing (fast runs; no --shot)\n"
+           "  --game-dir DIR     run in DIR (default: the build's game folder)\n";
+}
+
+bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const OptionEntry* entry = nullptr;
+        for (const OptionEntry& e : kOptions) {
+            if (std::strcmp(argv[i], e.name) == 0) entry = &e;
+        }
+        if (entry == nullptr) {
+            error = std::string("unknown option ") + argv[i];
+            return false;
+        }
+        std::string value;
+        if (entry->takesValue) {
+            if (i + 1 >= argc) {
+                error = std::string(entry->name) + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!entry->handler(value, options, error)) return false;
+    }
+    if (options.noPixels && !options.shots.empty()) {
+        error = "--shot needs pixels; drop --no-pixels";
+        return false;
+    }
+    const auto byFrame = [](const auto& a, const auto& b) { return a.frame < b.frame; };
+    std::stable_sort(options.script.begin(), options.script.end(), byFrame);
+    std::stable_sort(options.shots.begin(), options.shots.end(), byFrame);
+    return true;
+}
