@@ -36,6 +36,7 @@ struct TextureEntry {
     int32_t height = 0;
     int32_t users = 0;
     bool drawable = false;  // a render target from makeDrawableImage
+    bool opaque = false;    // a target made without alpha: always drawn as solid pixels
 };
 
 struct PlatformState {
@@ -95,7 +96,7 @@ void dropTextureUser(int textureSlot);
 bool pixelsSkipped();  // the renderer is missing or headless "no pixels" is on
 void bindDrawTarget(SDL_Texture* texture, int handle, int width, int height);
 void rebindDrawTarget();  // after the renderer drew to the screen
-void prepareTextureForDraw(SDL_Texture* texture, int transparent);
+void prepareTextureForDraw(const TextureEntry& texture, int transparent);
 void prepareBoxColour(uint32_t colour);
 bool createBackBuffer();
 
