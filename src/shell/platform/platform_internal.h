@@ -1,5 +1,7 @@
-// Private state of the platform layer: the window and renderer, the drawing state, the shared
-// image/sound handle table and the headless-mode record. Only the layer's own files include it.
+// Private state of the platform layer, shared by its own files only.
+//
+// The window and renderer, the drawing state, the image/sound handle table and the headless
+// record.
 #pragma once
 
 #include <SDL.h>
