@@ -55,7 +55,9 @@ float Oscillator::next(Wave wave, float freqHz, float pulseWidth, NoiseSource& n
         case Wave::Square: {
             float shifted = phase + 1.0f - pulseWidth;
             shifted -= std::floor(shifted);
-            out = (phase < pulseWidth ? 1.0f : -1.0f) + polyBlep(phase, dt) - polyBlep(shifted, dt);
+            // Less the pulse's mean, so narrow pulses carry no DC offset.
+            out = (phase < pulseWidth ? 1.0f : -1.0f) + polyBlep(phase, dt) -
+                  polyBlep(shifted, dt) + 1.0f - 2.0f * pulseWidth;
             break;
         }
         case Wave::Noise:

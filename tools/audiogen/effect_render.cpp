@@ -45,9 +45,20 @@ void renderLayer(const EffectLayer& layer, float effectLength, uint32_t seed, Sa
         const float t = static_cast<float>(i) / kSampleRateF;
         const float u = t / length;
         float semitones = layer.wobbleDepth * std::sin(kTwoPi * layer.wobbleHz * t);
+        float articulation = 1.0f;
         if (steps.count > 0) {
-            const int step = std::min(steps.count - 1, static_cast<int>(t / layer.stepLength));
+            const float position = t / layer.stepLength;
+            const int step = std::min(steps.count - 1, static_cast<int>(position));
             semitones += steps.semitones[step];
+            // Each step of a jingle starts with an accent, so its notes sound separately.
+            // The accent rises over 3 ms from where the last step left off, without a click.
+            const float intoStep = (position - static_cast<float>(step)) * layer.stepLength;
+            if (step < steps.count - 1) {
+                articulation = 1.0f - 0.5f * (position - static_cast<float>(step));
+            }
+            if (step > 0 && intoStep < 0.003f) {
+                articulation = 0.5f + (articulation - 0.5f) * (intoStep / 0.003f);
+            }
         }
         const float freq = exponentialSweep(layer.freqFrom, freqTo, u, layer.sweepCurve) *
                            std::exp2(semitones / 12.0f);
@@ -58,7 +69,7 @@ void renderLayer(const EffectLayer& layer, float effectLength, uint32_t seed, Sa
         }
         if (layer.highPass > 0.0f) v = highPass.highPass(v, layer.highPass, 0.1f);
         if (layer.drive > 0.0f) v = std::tanh(v * layer.drive) * driveNorm;
-        float level = std::min(1.0f, t / layer.attack);
+        float level = std::min(1.0f, t / layer.attack) * articulation;
         if (layer.decayPower > 0.0f) level *= std::pow(1.0f - u, layer.decayPower);
         if (layer.pulseDepth > 0.0f) {
             const float wave = 0.5f + 0.5f * std::cos(kTwoPi * layer.pulseHz * t);

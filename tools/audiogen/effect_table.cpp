@@ -9,11 +9,11 @@ namespace {
 
 using W = Wave;
 
-constexpr float kQuiet = 0.06f;  // fires many times a second
-constexpr float kSoft = 0.09f;
-constexpr float kMedium = 0.13f;
-constexpr float kStrong = 0.17f;
-constexpr float kHeavy = 0.21f;
+constexpr float kQuiet = 0.05f;  // fires many times a second
+constexpr float kSoft = 0.075f;
+constexpr float kMedium = 0.1f;
+constexpr float kStrong = 0.13f;
+constexpr float kHeavy = 0.16f;
 
 const EffectRecipe kRecipes[] = {
     // ---- menus: short square blips, the cancel falling where ok rises

@@ -1,6 +1,8 @@
 // audiogen: synthesizes every sound-effect and music file of the sound manifest into the game
-// folder. Usage: audiogen GAME_DIR [--levels]. Files whose bytes would not change are left
-// untouched; the build fails when a manifest path has no recipe.
+// folder. Files whose bytes would not change are left untouched; the build fails when a
+// manifest path has no recipe.
+//   audiogen GAME_DIR [--levels]             generate; --levels prints peak and loudness
+//   audiogen --spectrogram PATH OUT.png      render one manifest path and picture it
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "effect_recipes.h"
 #include "music_render.h"
 #include "sound_encoding.h"
+#include "spectrogram.h"
 
 namespace {
 
@@ -55,16 +58,19 @@ void collectJob(const char* path, void* user) {
     jobs.push_back(job);
 }
 
+Samples renderJob(const Job& job) {
+    return job.effect != nullptr ? renderEffect(*job.effect)
+                                 : renderTune(*job.tune, composeTune(*job.tune));
+}
+
 void runJob(Job& job, const std::string& gameDir) {
     const auto start = std::chrono::steady_clock::now();
-    Samples samples;
+    const Samples samples = renderJob(job);
     Bytes bytes;
     if (job.effect != nullptr) {
-        samples = renderEffect(*job.effect);
         bytes = encodeWav16(samples);
         job.loudestRms = loudestWindowRms(samples, 1, 0.05f);
     } else {
-        samples = renderTune(*job.tune, composeTune(*job.tune));
         // A fixed stream serial keeps the file identical from build to build.
         bytes = encodeOggVorbis(samples, kVorbisQuality, job.tune->seed);
         job.loudestRms = loudestWindowRms(samples, 2, 1.0f);
@@ -74,9 +80,27 @@ void runJob(Job& job, const std::string& gameDir) {
     job.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+int drawSpectrogram(const char* path, const char* pngPath) {
+    std::vector<Job> jobs;
+    collectJob(path, &jobs);
+    if (jobs[0].effect == nullptr && jobs[0].tune == nullptr) {
+        std::fprintf(stderr, "audiogen: no recipe for %s\n", path);
+        return 1;
+    }
+    const Samples samples = renderJob(jobs[0]);
+    bool written = false;
+    return writeIfChanged(pngPath, spectrogramPng(samples, jobs[0].tune ? 2 : 1, 1200, 400),
+                          written)
+               ? 0
+               : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--spectrogram") == 0) {
+        return drawSpectrogram(argv[2], argv[3]);
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: audiogen GAME_DIR [--levels]\n");
         return 2;
