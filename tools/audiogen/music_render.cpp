@@ -13,102 +13,121 @@ constexpr float kLoopTailSec = 3.0f;     // reverb and release folded back over 
 constexpr float kRingTailSec = 4.0f;
 
 struct Patch {
-    Wave wave;
-    int unison;         // detuned copies
-    float detuneCents;  // spread between the outermost copies
-    float pulseWidth;
-    float subLevel;                                   // sine an octave below
-    float cutoff, envCutoff, filterDecay, resonance;  // low-pass, Hz; envelope decays in s
-    Adsr amp;
-    float vibratoRate, vibratoDepth, vibratoDelay;  // Hz, semitones, seconds
-    float gain, width;  // width spreads the unison copies across the stereo field
-    float delaySend, reverbSend;
-    float gate;  // fraction of the written length the note is held
+    Wave wave = Wave::Saw;
+    int unison = 1;            // detuned copies
+    float detuneCents = 0.0f;  // spread between the outermost copies
+    float pulseWidth = 0.5f;
+    float subLevel = 0.0f;   // sine an octave below
+    float cutoff = 1000.0f;  // low-pass at middle C, Hz; follows the pitch by half
+    float envCutoff = 0.0f;  // added at the note's start, decaying over filterDecay s
+    float filterDecay = 0.1f;
+    float resonance = 0.2f;
+    Adsr amp = {0.01f, 0.1f, 0.8f, 0.1f};
+    float vibratoRate = 0.0f;   // Hz
+    float vibratoDepth = 0.0f;  // semitones
+    float vibratoDelay = 0.0f;  // seconds before the vibrato fades in
+    float gain = 0.5f;
+    float width = 0.0f;  // spreads the unison copies across the stereo field
+    float delaySend = 0.0f;
+    float reverbSend = 0.0f;
+    float gate = 1.0f;  // fraction of the written length the note is held
 };
 
 constexpr Patch kLeadPatches[] = {
     // supersaw lead
-    {Wave::Saw,
-     3,
-     18,
-     0.5f,
-     0.0f,
-     1600,
-     4200,
-     0.35f,
-     0.3f,
-     {0.01f, 0.25f, 0.75f, 0.18f},
-     5.5f,
-     0.18f,
-     0.25f,
-     0.42f,
-     0.35f,
-     0.32f,
-     0.22f,
-     0.95f},
+    {.wave = Wave::Saw,
+     .unison = 3,
+     .detuneCents = 18,
+     .cutoff = 2200,
+     .envCutoff = 5000,
+     .filterDecay = 0.35f,
+     .resonance = 0.3f,
+     .amp = {0.01f, 0.25f, 0.75f, 0.18f},
+     .vibratoRate = 5.5f,
+     .vibratoDepth = 0.18f,
+     .vibratoDelay = 0.25f,
+     .gain = 0.42f,
+     .width = 0.35f,
+     .delaySend = 0.32f,
+     .reverbSend = 0.22f,
+     .gate = 0.95f},
     // hollow square lead
-    {Wave::Square,
-     2,
-     8,
-     0.35f,
-     0.0f,
-     2200,
-     3200,
-     0.25f,
-     0.25f,
-     {0.008f, 0.2f, 0.7f, 0.15f},
-     6.0f,
-     0.2f,
-     0.2f,
-     0.4f,
-     0.25f,
-     0.35f,
-     0.2f,
-     0.92f},
-    // bright resonant saw
-    {Wave::Saw,
-     2,
-     10,
-     0.5f,
-     0.25f,
-     2400,
-     5000,
-     0.2f,
-     0.5f,
-     {0.005f, 0.18f, 0.7f, 0.14f},
-     5.0f,
-     0.15f,
-     0.3f,
-     0.4f,
-     0.3f,
-     0.3f,
-     0.2f,
-     0.93f},
+    {.wave = Wave::Square,
+     .unison = 2,
+     .detuneCents = 8,
+     .pulseWidth = 0.35f,
+     .cutoff = 2400,
+     .envCutoff = 3600,
+     .filterDecay = 0.25f,
+     .resonance = 0.25f,
+     .amp = {0.008f, 0.2f, 0.7f, 0.15f},
+     .vibratoRate = 6.0f,
+     .vibratoDepth = 0.2f,
+     .vibratoDelay = 0.2f,
+     .gain = 0.4f,
+     .width = 0.25f,
+     .delaySend = 0.35f,
+     .reverbSend = 0.2f,
+     .gate = 0.92f},
+    // bright resonant saw with a sub
+    {.wave = Wave::Saw,
+     .unison = 2,
+     .detuneCents = 10,
+     .subLevel = 0.25f,
+     .cutoff = 2600,
+     .envCutoff = 5000,
+     .filterDecay = 0.2f,
+     .resonance = 0.5f,
+     .amp = {0.005f, 0.18f, 0.7f, 0.14f},
+     .vibratoRate = 5.0f,
+     .vibratoDepth = 0.15f,
+     .vibratoDelay = 0.3f,
+     .gain = 0.4f,
+     .width = 0.3f,
+     .delaySend = 0.3f,
+     .reverbSend = 0.2f,
+     .gate = 0.93f},
 };
-constexpr Patch kArpPatch = {Wave::Square,
-                             1,
-                             0,
-                             0.25f,
-                             0.0f,
-                             1400,
-                             3800,
-                             0.07f,
-                             0.3f,
-                             {0.002f, 0.09f, 0.25f, 0.05f},
-                             0,
-                             0,
-                             0,
-                             0.22f,
-                             0.0f,
-                             0.45f,
-                             0.18f,
-                             0.6f};
-constexpr Patch kBassPatch = {
-    Wave::Saw, 2, 6, 0.5f,  0.55f, 260,  1300,  0.12f, 0.35f, {0.003f, 0.15f, 0.7f, 0.05f},
-    0,         0, 0, 0.55f, 0.1f,  0.0f, 0.04f, 0.85f};
-constexpr Patch kPadPatch = {
-    Wave::Saw, 4,     22, 0.5f,  0.0f, 1100, 300,  1.0f, 0.1f, {0.35f, 0.6f, 0.8f, 0.6f},
-    0.3f,      0.05f, 0,  0.14f, 0.9f, 0.1f, 0.5f, 1.0f};
+constexpr Patch kArpPatch = {.wave = Wave::Square,
+                             .unison = 1,
+                             .pulseWidth = 0.25f,
+                             .cutoff = 2000,
+                             .envCutoff = 4200,
+                             .filterDecay = 0.07f,
+                             .resonance = 0.3f,
+                             .amp = {0.002f, 0.09f, 0.25f, 0.05f},
+                             .gain = 0.22f,
+                             .delaySend = 0.45f,
+                             .reverbSend = 0.18f,
+                             .gate = 0.6f};
+constexpr Patch kBassPatch = {.wave = Wave::Saw,
+                              .unison = 2,
+                              .detuneCents = 6,
+                              .subLevel = 0.45f,
+                              .cutoff = 260,
+                              .envCutoff = 1300,
+                              .filterDecay = 0.12f,
+                              .resonance = 0.35f,
+                              .amp = {0.003f, 0.15f, 0.7f, 0.05f},
+                              .gain = 0.45f,
+                              .width = 0.1f,
+                              .reverbSend = 0.04f,
+                              .gate = 0.85f};
+constexpr Patch kPadPatch = {.wave = Wave::Saw,
+                             .unison = 4,
+                             .detuneCents = 22,
+                             .cutoff = 1100,
+                             .envCutoff = 300,
+                             .filterDecay = 1.0f,
+                             .resonance = 0.1f,
+                             .amp = {0.35f, 0.6f, 0.8f, 0.6f},
+                             .vibratoRate = 0.3f,
+                             .vibratoDepth = 0.05f,
+                             .gain = 0.14f,
+                             .width = 0.9f,
+                             .delaySend = 0.1f,
+                             .reverbSend = 0.5f,
+                             .gate = 1.0f};
 
 const Patch& patchFor(Part part, const TuneDesc& tune) {
     switch (part) {
@@ -194,12 +213,9 @@ struct DrumVoice {
 };
 
 constexpr DrumVoice kDrumVoices[] = {
-    {Part::Kick, &kKick, 0.95f, 0.0f, 0.03f},
-    {Part::Snare, &kSnare, 0.6f, 0.05f, 0.2f},
-    {Part::HatClosed, &kHatClosed, 0.3f, 0.3f, 0.05f},
-    {Part::HatOpen, &kHatOpen, 0.25f, 0.3f, 0.1f},
-    {Part::Crash, &kCrash, 0.32f, -0.25f, 0.2f},
-    {Part::Tom, &kTom, 0.55f, -0.15f, 0.15f},
+    {Part::Kick, &kKick, 0.95f, 0.0f, 0.03f},          {Part::Snare, &kSnare, 0.6f, 0.05f, 0.2f},
+    {Part::HatClosed, &kHatClosed, 0.7f, 0.3f, 0.05f}, {Part::HatOpen, &kHatOpen, 0.5f, 0.3f, 0.1f},
+    {Part::Crash, &kCrash, 0.4f, -0.25f, 0.2f},        {Part::Tom, &kTom, 0.55f, -0.15f, 0.15f},
 };
 
 struct Mix {

@@ -137,7 +137,7 @@ bool isLoopingTrack(const char* path) {
     return false;
 }
 
-TEST(GeneratedEffects, EveryWavIsShortCleanMonoPcm) {
+TEST(GeneratedEffects, EveryWavIsShortCleanCenteredMonoPcm) {
     const auto files = manifestFiles(".wav");
     ASSERT_FALSE(files.empty());
     for (const char* path : files) {
@@ -145,10 +145,15 @@ TEST(GeneratedEffects, EveryWavIsShortCleanMonoPcm) {
         EXPECT_GE(seconds(d), 0.03) << path;
         EXPECT_LE(seconds(d), 4.0) << path;
         float peak = 0.0f;
-        for (float v : d.samples)
+        double sum = 0.0;
+        for (float v : d.samples) {
             peak = std::max(peak, std::fabs(v));
+            sum += v;
+        }
         EXPECT_GT(peak, 0.02f) << path << ": silent";
         EXPECT_LT(peak, 0.99f) << path << ": clips";
+        // An offset would click when the sound starts and stops, and wastes headroom.
+        EXPECT_LT(std::fabs(sum / d.samples.size()), 0.02 * peak) << path << ": DC offset";
     }
 }
 
