@@ -79,14 +79,16 @@ void renderLayer(const EffectLayer& layer, float effectLength, uint32_t seed, Sa
     }
 }
 
-// Folds the rendered overlap past the loop end back over the start with an equal-power
-// crossfade, so the last sample flows into the first.
+// Folds the rendered overlap past the loop end back over the start, so the last sample flows
+// into the first. The crossfade law sits between equal gain (right for steady tones, whose
+// copies are in phase) and equal power (right for noise): within 1.5 dB for either.
 void foldLoop(Samples& samples, size_t loopLength) {
     const size_t overlap = samples.size() - loopLength;
     for (size_t i = 0; i < overlap; ++i) {
         const float x = static_cast<float>(i) / static_cast<float>(overlap);
-        samples[i] = samples[i] * std::sin(x * 1.5707963f) +
-                     samples[loopLength + i] * std::cos(x * 1.5707963f);
+        const float fadeIn = std::pow(std::sin(x * 1.5707963f), 1.5f);
+        const float fadeOut = std::pow(std::cos(x * 1.5707963f), 1.5f);
+        samples[i] = samples[i] * fadeIn + samples[loopLength + i] * fadeOut;
     }
     samples.resize(loopLength);
 }
