@@ -187,9 +187,13 @@ private:
     }
 
     // The motif moved to another chord: shifted by the chord's distance, strong beats snapped.
-    ThemeBar refit(const ThemeBar& motif, int fromChord, int toChord, int lo, int hi) {
+    // A sequence (the motif again within one phrase) over the same chord rises a third instead
+    // of repeating literally.
+    ThemeBar refit(const ThemeBar& motif, int fromChord, int toChord, int lo, int hi,
+                   bool sequence) {
         int shift = floorMod(toChord - fromChord, 7);
         if (shift > 3) shift -= 7;
+        if (shift == 0 && sequence) shift = 2;
         ThemeBar bar = motif;
         for (int i = 0; i < bar.count; ++i) {
             int d = std::clamp(motif.notes[i].degree + shift, lo, hi);
@@ -224,14 +228,14 @@ private:
         Theme theme;
         theme[0] = makeBar(motifRhythm, chords.at(0), previous, lo, hi);
         theme[1] = makeBar(answerRhythm, chords.at(1), previous, lo, hi);
-        theme[2] = refit(theme[0], chords.at(0), chords.at(2), lo, hi);
+        theme[2] = refit(theme[0], chords.at(0), chords.at(2), lo, hi, true);
         previous = theme[2].notes[theme[2].count - 1].degree;
         theme[3] = makeBar(kHalfCadence, chords.at(3), previous, lo, hi);
         // The second phrase repeats the first, with a new answer and a closing cadence.
-        theme[4] = refit(theme[0], chords.at(0), chords.at(4), lo, hi);
+        theme[4] = refit(theme[0], chords.at(0), chords.at(4), lo, hi, false);
         previous = theme[4].notes[theme[4].count - 1].degree;
         theme[5] = makeBar(answerRhythm, chords.at(5), previous, lo, hi);
-        theme[6] = refit(theme[2], chords.at(2), chords.at(6), lo, hi);
+        theme[6] = refit(theme[2], chords.at(2), chords.at(6), lo, hi, false);
         previous = theme[6].notes[theme[6].count - 1].degree;
         theme[7] = makeBar(kFullCadence, chords.at(7), previous, lo, hi);
         endOnTonic(theme[7], lo, hi);
