@@ -84,25 +84,20 @@ void StateVariableFilter::run(float in, float cutoffHz, float resonance) {
         damp_ = 2.0f * (1.0f - std::clamp(resonance, 0.0f, 0.97f));
     }
     for (int pass = 0; pass < 2; ++pass) {
-        low += coef_ * band;
-        high_ = in - low - damp_ * band;
-        band += coef_ * high_;
+        low_ += coef_ * band_;
+        high_ = in - low_ - damp_ * band_;
+        band_ += coef_ * high_;
     }
 }
 
 float StateVariableFilter::lowPass(float in, float cutoffHz, float resonance) {
     run(in, cutoffHz, resonance);
-    return low;
+    return low_;
 }
 
 float StateVariableFilter::highPass(float in, float cutoffHz, float resonance) {
     run(in, cutoffHz, resonance);
     return high_;
-}
-
-float StateVariableFilter::bandPass(float in, float cutoffHz, float resonance) {
-    run(in, cutoffHz, resonance);
-    return band;
 }
 
 float Adsr::level(float t, float held) const {
@@ -121,10 +116,6 @@ float Adsr::level(float t, float held) const {
 
 float midiToHz(float note) {
     return 440.0f * std::exp2((note - 69.0f) / 12.0f);
-}
-
-float softClip(float x) {
-    return std::tanh(x);
 }
 
 float exponentialSweep(float from, float to, float t01, float curve) {

@@ -28,14 +28,14 @@ struct Oscillator {
 };
 
 // A state-variable filter (Chamberlin, run twice per sample for stability at high cutoffs).
-struct StateVariableFilter {
-    float low = 0.0f;
-    float band = 0.0f;
+class StateVariableFilter {
+public:
     float lowPass(float in, float cutoffHz, float resonance);
     float highPass(float in, float cutoffHz, float resonance);
-    float bandPass(float in, float cutoffHz, float resonance);
 
 private:
+    float low_ = 0.0f;
+    float band_ = 0.0f;
     float high_ = 0.0f;
     float cutoff_ = -1.0f;  // the coefficient is recomputed only when the cutoff changes
     float resonance_ = -1.0f;
@@ -52,7 +52,6 @@ struct Adsr {
 };
 
 float midiToHz(float note);
-float softClip(float x);  // smooth saturation, unity slope at 0
 float exponentialSweep(float from, float to, float t01, float curve);  // curve > 1 falls fast
 
 using Samples = std::vector<float>;
