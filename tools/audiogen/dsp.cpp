@@ -136,15 +136,15 @@ void applyEcho(Samples& mono, float delaySec, float feedback, float mix) {
 
 void addPingPongDelay(const Samples& send, Samples& out, float delaySec, float feedback,
                       float damping) {
-    const size_t frames = send.size() / 2;
+    const size_t frames = std::min(out.size() / 2, send.size());
     const size_t delay = static_cast<size_t>(delaySec * kSampleRateF);
     if (delay == 0 || delay >= frames) return;
     // Each channel's echo feeds the other, so repeats bounce between the speakers.
-    Samples line(send.size(), 0.0f);
+    Samples line(out.size(), 0.0f);
     float smoothL = 0.0f, smoothR = 0.0f;
     for (size_t i = delay; i < frames; ++i) {
         const size_t j = i - delay;
-        const float inL = 0.5f * (send[2 * j] + send[2 * j + 1]) + line[2 * j + 1] * feedback;
+        const float inL = send[j] + line[2 * j + 1] * feedback;
         const float inR = line[2 * j] * feedback;
         smoothL += (inL - smoothL) * (1.0f - damping);
         smoothR += (inR - smoothR) * (1.0f - damping);
@@ -199,9 +199,9 @@ void addReverb(const Samples& send, Samples& out, float size, float damping) {
         for (int a = 0; a < 2; ++a) {
             allpasses[a].buffer.assign(kAllpassLengths[a] + ch * kStereoSpread, 0);
         }
-        const size_t frames = send.size() / 2;
+        const size_t frames = std::min(out.size() / 2, send.size());
         for (size_t i = 0; i < frames; ++i) {
-            const float in = (send[2 * i] + send[2 * i + 1]) * 0.5f;
+            const float in = send[i];
             float sum = 0.0f;
             for (Comb& comb : combs)
                 sum += comb.process(in, feedback, damping);

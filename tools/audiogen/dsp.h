@@ -59,8 +59,8 @@ using Samples = std::vector<float>;
 // Feedback echo in place over a mono buffer.
 void applyEcho(Samples& mono, float delaySec, float feedback, float mix);
 
-// Ping-pong delay and a small plate-like reverb over interleaved stereo, adding the wet signal
-// of `send` into `out`.
+// Ping-pong delay and a small plate-like reverb, adding the stereo wet signal of a mono send
+// (one value per frame) into interleaved stereo `out`.
 void addPingPongDelay(const Samples& send, Samples& out, float delaySec, float feedback,
                       float damping);
 void addReverb(const Samples& send, Samples& out, float size, float damping);
