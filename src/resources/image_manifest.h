@@ -11,3 +11,5 @@ using ImageSheetVisitor = void (*)(const ImageSheet& sheet, void* user);
 void forEachCommonImageSheet(ImageSheetVisitor visit, void* user);  // per display pass
 void forEachKindImageSheet(ImageSheetVisitor visit, void* user);    // enemy, part, bullet sets
 void forEachMapImageSheet(ImageSheetVisitor visit, void* user);     // map chips and backdrops
+// Single pictures that scenes load for themselves (start-up logo, title, result, dialogs).
+void forEachSceneImageSheet(ImageSheetVisitor visit, void* user);
