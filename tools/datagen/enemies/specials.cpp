@@ -383,7 +383,7 @@ void paintWalkerBoss(Cell& cell, int look) {
     const float W = cell.w(), H = cell.h(), k = cell.k, cx = W * 0.5f;
     // Hip joints, three a side, under the hull.
     for (float side : {-1.0f, 1.0f})
-        for (float fy : {0.3f, 0.52f, 0.74f}) {
+        for (float fy : {0.22f, 0.5f, 0.78f}) {
             const Vec2 hip{cx + side * W * 0.36f, H * fy};
             const float r = W * 0.075f;
             fill(cell.canvas, circle(hip, r * 1.15f), Color::hex(0x101214, 0.85f));
@@ -413,6 +413,41 @@ void paintWalkerBoss(Cell& cell, int look) {
     }
     fill(cell.canvas, paint::ring({cx, H * 0.54f}, W * 0.14f, 3 * k), Color::hex(0x141414, 0.8f));
     weather(cell.canvas, k, cell.seed);
+}
+
+void paintBossLeg(Cell& cell, int look) {
+    // Cells: hip housing, shin, knee (leg end), foot.
+    const Palette& pal = lookPalette(look);
+    const float W = cell.w(), H = cell.h(), k = cell.k;
+    const Vec2 c{W * 0.5f, H * 0.5f};
+    if (cell.frame == 1) {
+        paintLimb(cell, look);
+        return;
+    }
+    const float r = std::min(W, H) * (cell.frame == 3 ? 0.4f : 0.3f);
+    if (cell.frame == 3) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 toe = c + paint::polar(r * 1.15f, -paint::kPi / 2 + (i - 1) * 0.7f);
+            fill(cell.canvas, capsule(c, toe, r * 0.16f), pal.metal.shaded(0.8f));
+        }
+    }
+    const Shape body = cell.frame == 3
+                           ? box({c.x - r, c.y - r * 0.8f, c.x + r, c.y + r * 0.8f}, r * 0.4f)
+                           : circle(c, r);
+    fill(cell.canvas, paint::grown(body, 1.5f * k), Color::hex(0x101214, 0.85f));
+    fill(cell.canvas, body,
+         bevelled(body, cell.frame == 0 ? pal.hull : pal.hullAlt, r * 0.25f, 0.5f));
+    fill(cell.canvas, circle(c, r * 0.35f), domed(c, r * 0.35f, r * 0.35f, pal.metal, 0.7f));
+    fill(cell.canvas, paint::ring(c, r * 0.7f, 1.2f * k), pal.accent.shaded(0.8f));
+    weather(cell.canvas, k, cell.seed, 0.12f);
+}
+
+void paintTurretSet(Cell& cell, int look, int wreckFrame) {
+    // One gun per frame with one, two or three barrels; the frame `wreckFrame` is a wreck.
+    TurretSpec s;
+    s.look = look, s.barrels = 1 + cell.frame % 3, s.barrelWidth = 0.1f / s.barrels + 0.03f;
+    paintTurret(cell, s);
+    if (cell.frame == wreckFrame) wreckify(cell.canvas, cell.k, cell.seed);
 }
 
 void paintMidBoss(Cell& cell, int part) {

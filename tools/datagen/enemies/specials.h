@@ -36,6 +36,10 @@ void paintHeavyChassis(Cell& cell, int look);
 void paintProw(Cell& cell, int look);
 // A six-legged walking boss's hull.
 void paintWalkerBoss(Cell& cell, int look);
+// The cells of a walking boss's leg: hip, shin, knee, foot.
+void paintBossLeg(Cell& cell, int look);
+// A row of guns (one to three barrels by frame) whose cell `wreckFrame` is destroyed.
+void paintTurretSet(Cell& cell, int look, int wreckFrame);
 // A large flying boss hull.
 void paintFlyingBoss(Cell& cell, int look);
 // The stage 1 mid-boss wing (whole, upright 704 x 256); `part` 1 and 2 crop its two halves.
