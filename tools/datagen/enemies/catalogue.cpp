@@ -356,6 +356,8 @@ const Special kSpecials[] = {
     {"data/enemy/stage02/bossparts07.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCore(c, 2); }); }},
     {"data/enemy/stage07/earth.png", T, CUT, [] { return CellPainter(&paintPlanet); }},
+    {"data/enemy/stage11/bokan.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintCarrierDeck(c, 11); }); }},
 };
 
 // ---- Rules for everything else -----------------------------------------------------------
@@ -398,7 +400,9 @@ BulletSpec stageBullet(const std::string& path, int look) {
 void paintGenericPart(Cell& c, int look) {
     const float aspect = c.h() / c.w();  // upright: > 1 long along the nose axis
     const uint64_t pick = c.fileSeed() / 7u;
-    if (aspect > 1.7f) {
+    if (aspect > 3.0f || aspect < 0.33f) {
+        paintArm(c, look);
+    } else if (aspect > 1.7f) {
         TurretSpec s;
         s.look = look, s.base = 0.42f, s.barrels = 1 + int(pick % 2), s.barrelLength = 0.48f;
         s.barrelWidth = 0.12f, s.square = true, s.recoil = c.frames > 1 ? c.phase() : 0;

@@ -178,20 +178,36 @@ void paintAimLine(Cell& cell, Color color, bool locked) {
 void paintBlast(Cell& cell, Color hot, Color smoke) {
     const float W = cell.w(), H = cell.h(), cx = W * 0.5f, cy = H * 0.5f;
     const float R = std::min(W, H) * 0.48f;
-    const float t = (cell.frame + 1.0f) / float(cell.frames);
-    paint::Rng rng(cell.seed - uint64_t(cell.frame) * 7919u);
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 c = Vec2{cx, cy} +
-                       paint::polar(R * 0.45f * t * rng.uniform(), rng.range(0, 2 * paint::kPi));
-        const float r = R * (0.3f + 0.35f * t) * rng.range(0.7f, 1.0f);
+    const float t = (cell.frame + 0.5f) / float(cell.frames);
+    paint::Rng rng(cell.fileSeed());
+    // Smoke puffs drift outward and darken; the fireball swells, then burns out from inside.
+    for (int i = 0; i < 10; ++i) {
+        const float a = rng.range(0, 2 * paint::kPi), d = rng.uniform();
+        const Vec2 c = Vec2{cx, cy} + paint::polar(R * (0.15f + 0.5f * t) * d, a);
+        const float r = R * (0.22f + 0.3f * t) * rng.range(0.7f, 1.0f);
+        const float alpha = smoke.a * std::min(1.0f, 2.5f * t) * (1.0f - t * 0.7f);
         fill(cell.canvas, circle(c, r), [=](Vec2 p, float) {
             const float u = 1 - std::min(1.0f, paint::length(p - c) / r);
-            return smoke.withAlpha(std::min(1.0f, u * 2.0f) * (1.0f - t * 0.6f) * smoke.a);
+            return smoke.withAlpha(std::min(1.0f, u * 2.5f) * alpha);
         });
     }
-    const float fire = std::max(0.0f, 1.0f - t * 1.2f);
-    lightBlob(cell, {cx, cy}, R * (0.4f + 0.5f * t), R * (0.4f + 0.5f * t), hot * fire, hot * fire,
-              0.35f * fire);
+    const float fire = std::max(0.0f, 1.0f - t * 1.15f);
+    if (fire <= 0) return;
+    const float fr = R * (0.45f + 0.45f * t);
+    const paint::Ramp ramp{{0.0f, kWhite},
+                           {0.25f, paint::mix(kWhite, hot, 0.5f)},
+                           {0.6f, hot},
+                           {0.85f, Color::hex(0xc02808, 0.8f)},
+                           {1.0f, Color{}}};
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 c =
+            Vec2{cx, cy} + paint::polar(fr * 0.3f * rng.uniform(), rng.range(0, 2 * paint::kPi));
+        const float r = fr * rng.range(0.55f, 0.8f);
+        fill(cell.canvas, circle(c, r), [=](Vec2 p, float) {
+            const float u = paint::length(p - c) / r;
+            return ramp.at(std::min(1.0f, u + (1.0f - fire) * 0.5f)) * fire;
+        });
+    }
 }
 
 void paintGlowOrb(Cell& cell, Color hot, Color halo) {
