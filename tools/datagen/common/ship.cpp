@@ -1,6 +1,7 @@
 // The player's fighter: bank frames, landing frames, life icon, exhaust flames and pods.
 #include <cmath>
 
+#include "common/fighter.h"
 #include "paint/noise.h"
 #include "paint/style.h"
 #include "registry.h"
@@ -15,8 +16,8 @@ constexpr int kSuper = 3;  // painted at 3x, then reduced, for crisp panel detai
 // The fighter upright (nose up) in a 64 x 96 cell at 1x units, centred on (32, 48).
 // `bank` -1..1 rolls it (negative: toward the player's left); `shrink` scales it about the
 // centre (landing: it sinks toward the deck); `fold` 0..1 sweeps the wings back.
-void paintFighter(Canvas& hi, float bank, float shrink, float fold) {
-    const float k = kSuper;
+void paintFighter(Canvas& hi, float bank, float shrink, float fold, int scale = kSuper) {
+    const float k = float(scale);
     const float squeeze = 1.0f - 0.55f * std::pow(std::abs(bank), 1.2f);
     // The fin and canopy sit above the wing plane: rolled, they slide toward the high side.
     const float lift = -bank * 3.5f;
@@ -175,6 +176,16 @@ void paintPod(Sheet& sheet, Color energy) {
 void paintRedPod(Sheet& s) { paintPod(s, kWeaponRed); }
 void paintGreenPod(Sheet& s) { paintPod(s, kWeaponGreen); }
 void paintBluePod(Sheet& s) { paintPod(s, kWeaponBlue); }
+
+}  // namespace
+
+paint::Canvas common::fighterPicture(int superSample, float bank) {
+    Canvas hi(64 * superSample, 96 * superSample);
+    paintFighter(hi, bank, 1.0f, 0.0f, superSample);
+    return hi;
+}
+
+namespace {
 
 const datagen::PainterRegistration registrations[] = {
     datagen::PainterRegistration{{"data/jiki/jiki.BMP", Storage::turned, Output::cutout, &paintShipFrames}},
