@@ -1,5 +1,5 @@
 // The data generator: paints every picture of the image manifest into the game folder.
-//   korvanth_datagen --out DIR [--allow-missing] [--only TEXT] [--contact DIR] [--jobs N]
+//   korvanth_datagen --out DIR [--allow-missing] [--only TEXT[,TEXT...]] [--contact DIR] [--jobs N]
 // Files whose bytes would not change are not rewritten, so a rebuild touches only what
 // changed. Without --allow-missing a path that no painter claims fails the run.
 #include <SDL.h>
@@ -52,6 +52,18 @@ bool parseOptions(int argc, char** argv, Options& o) {
     return !o.outDir.empty();
 }
 
+// --only takes comma-separated fragments; a path containing any of them is painted.
+bool selected(const std::string& only, const std::string& path) {
+    if (only.empty()) return true;
+    size_t start = 0;
+    while (start <= only.size()) {
+        const size_t end = std::min(only.find(',', start), only.size());
+        if (end > start && path.find(only.substr(start, end - start)) != std::string::npos) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 bool sameBytes(const std::string& file, const std::vector<uint8_t>& bytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
@@ -88,7 +100,7 @@ int main(int argc, char** argv) {
 
     std::vector<datagen::ManifestFile> files;
     for (auto& f : datagen::collectManifestFiles())
-        if (opt.only.empty() || f.path.find(opt.only) != std::string::npos) files.push_back(f);
+        if (selected(opt.only, f.path)) files.push_back(f);
 
     int missing = 0;
     for (const auto& f : files)

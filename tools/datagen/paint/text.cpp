@@ -58,6 +58,14 @@ Canvas textMask(std::string_view text, int pointSize, Face face) {
     return out;
 }
 
+FontMetrics fontMetrics(int pointSize, Face face) {
+    std::lock_guard<std::mutex> hold(fontLock);
+    TTF_Font* f = font(face, pointSize);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics(f, 'H', &minx, &maxx, &miny, &maxy, &advance);
+    return {TTF_FontAscent(f), maxy};
+}
+
 Canvas dilated(const Canvas& mask, float radius) {
     const int r = int(std::ceil(radius));
     Canvas out(mask.width() + 2 * r, mask.height() + 2 * r);
