@@ -40,43 +40,78 @@ void paintVehicle(Cell& cell, const VehicleSpec& s) {
     const Palette& pal = lookPalette(s.look);
     const float W = cell.w(), H = cell.h(), k = cell.k, cx = W * 0.5f, cy = H * 0.5f;
     const float hw = W * s.body * 0.5f, hl = H * s.length * 0.5f;
-    if (s.skirts) {
-        for (float side : {-1.0f, 1.0f}) {
+    const Color outline = Color::hex(0x101214, 0.85f);
+    for (float side : {-1.0f, 1.0f}) {
+        if (s.skirts) {
             const float x0 = cx + side * hw * 1.02f;
             const Rect r{std::min(x0, x0 + side * hw * 0.36f), cy - hl * 1.02f,
                          std::max(x0, x0 + side * hw * 0.36f), cy + hl * 1.02f};
             const Shape skirt = box(r, 2 * k);
+            fill(cell.canvas, paint::grown(skirt, 1.2f * k), outline);
             fill(cell.canvas, skirt, bevelled(skirt, pal.metal.shaded(0.55f), 2 * k, 0.2f));
             for (int i = 0; i < 9; ++i) {
                 const float y = r.y0 + (r.y1 - r.y0) * (i + 0.5f) / 9.0f;
                 fill(cell.canvas, box({r.x0 + k, y - 0.7f * k, r.x1 - k, y + 0.7f * k}), kShade);
             }
+        } else {
+            for (float f : {-0.62f, 0.0f, 0.62f}) {
+                const float x = cx + side * hw * 1.02f;
+                const Shape wheel =
+                    box({std::min(x, x + side * hw * 0.26f), cy + f * hl - hl * 0.2f,
+                         std::max(x, x + side * hw * 0.26f), cy + f * hl + hl * 0.2f},
+                        hw * 0.1f);
+                fill(cell.canvas, paint::grown(wheel, 1.2f * k), outline);
+                fill(cell.canvas, wheel, bevelled(wheel, Color::hex(0x2a2a2a), 2 * k, 0.2f));
+            }
         }
     }
-    const Shape hull = paint::polygon({{cx - hw * 0.8f, cy - hl},
-                                       {cx + hw * 0.8f, cy - hl},
-                                       {cx + hw, cy - hl * 0.7f},
-                                       {cx + hw, cy + hl},
-                                       {cx - hw, cy + hl},
-                                       {cx - hw, cy - hl * 0.7f}});
+    const Shape hull = paint::polygon({{cx - hw * 0.72f, cy - hl},
+                                       {cx + hw * 0.72f, cy - hl},
+                                       {cx + hw, cy - hl * 0.68f},
+                                       {cx + hw, cy + hl * 0.86f},
+                                       {cx + hw * 0.86f, cy + hl},
+                                       {cx - hw * 0.86f, cy + hl},
+                                       {cx - hw, cy + hl * 0.86f},
+                                       {cx - hw, cy - hl * 0.68f}});
+    fill(cell.canvas, paint::grown(hull, 1.2f * k), outline);
     fill(cell.canvas, hull, bevelled(hull, pal.hull, 4 * k, 0.35f));
     innerLine(cell.canvas, hull, 3.5f * k, 0.7f * k, kShade);
-    // Engine deck at the rear, glacis seam at the front, marking on the nose.
-    grill(cell, {cx - hw * 0.6f, cy + hl * 0.5f, cx + hw * 0.6f, cy + hl * 0.88f}, 5);
-    fill(cell.canvas, box({cx - hw * 0.9f, cy - hl * 0.52f, cx + hw * 0.9f, cy - hl * 0.48f}),
-         kShade);
-    fill(cell.canvas, intersect(hull, box({cx - hw, cy - hl * 0.8f, cx + hw, cy - hl * 0.7f})),
-         pal.accent.shaded(0.9f));
-    for (float sx : {-0.8f, 0.8f})
-        for (float sy : {-0.4f, 0.4f})
-            bolt(cell, {cx + sx * hw, cy + sy * hl}, pal);
+    // The sloped glacis catches the light; a chevron marks it.
+    const Shape glacis = intersect(hull, box({cx - hw, cy - hl, cx + hw, cy - hl * 0.52f}));
+    fill(cell.canvas, glacis, bevelled(glacis, pal.hull.shaded(1.18f), 2 * k, 0.45f));
+    fill(cell.canvas,
+         intersect(glacis, paint::polygon({{cx - hw * 0.5f, cy - hl * 0.56f},
+                                           {cx, cy - hl * 0.82f},
+                                           {cx + hw * 0.5f, cy - hl * 0.56f},
+                                           {cx + hw * 0.5f, cy - hl * 0.66f},
+                                           {cx, cy - hl * 0.92f},
+                                           {cx - hw * 0.5f, cy - hl * 0.66f}})),
+         pal.accent.shaded(0.95f));
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 lamp{cx + side * hw * 0.68f, cy - hl * 0.9f};
+        fill(cell.canvas, circle(lamp, std::max(1.2f * k, hw * 0.07f)), Color::hex(0xfff0b0));
+        // Stowage boxes along the flanks and exhausts at the rear corners.
+        const Shape stowage =
+            box({std::min(cx + side * hw * 0.92f, cx + side * hw * 0.7f), cy - hl * 0.3f,
+                 std::max(cx + side * hw * 0.92f, cx + side * hw * 0.7f), cy + hl * 0.3f},
+                1.5f * k);
+        fill(cell.canvas, stowage, bevelled(stowage, pal.hullAlt, 1.5f * k, 0.3f));
+        const Vec2 pipe{cx + side * hw * 0.7f, cy + hl * 0.93f};
+        fill(cell.canvas, circle(pipe, std::max(1.2f * k, hw * 0.08f)), Color::hex(0x141414));
+    }
+    if (W / k >= 120) {
+        PlateSpec deck;
+        deck.panelsX = 2, deck.panelsY = 2, deck.look = s.look, deck.corner = 3;
+        paintPlating(cell, {cx - hw * 0.62f, cy - hl * 0.45f, cx + hw * 0.62f, cy + hl * 0.4f},
+                     deck);
+    }
+    grill(cell, {cx - hw * 0.55f, cy + hl * 0.52f, cx + hw * 0.55f, cy + hl * 0.86f}, 5);
     if (s.turretRing) {
-        const float r = std::min(hw, hl) * 0.62f;
-        fill(cell.canvas, paint::ring({cx, cy - hl * 0.05f}, r, 1.6f * k),
-             Color::hex(0x101010, 0.6f));
+        const float r = std::min(hw, hl) * 0.48f;
+        fill(cell.canvas, paint::ring({cx, cy - hl * 0.08f}, r, 1.4f * k),
+             Color::hex(0x101010, 0.55f));
     }
     weather(cell.canvas, k, cell.seed);
-    rim(cell.canvas, k);
 }
 
 void paintTurret(Cell& cell, const TurretSpec& s) {

@@ -32,11 +32,14 @@ void mirrorOddFrames(Cell& cell) {
 void paintMissile(Cell& cell, Color body, Color band) {
     const float W = cell.w(), H = cell.h(), k = cell.k, cy = H * 0.5f;
     const float x0 = W * 0.3f, x1 = W * 0.92f, r = H * 0.13f;
-    Canvas fire{int(W), int(H)};
-    Cell fireCell{fire, k, cell.frame % 4 + 2, 8, cell.seed};
-    paintFlame(fireCell, Color::hex(0xfff0c0), Color::hex(0xff6010), 0.2f);
-    fire = paint::mirroredX(fire);  // the flame trails toward -x
-    paint::drawCanvas(cell.canvas, fire, int(x0 - W * 0.5f), 0, true);
+    // An opaque motor flame (the file keeps no alpha), flickering in length.
+    const float flameLen = W * (0.14f + 0.05f * float((cell.frame * 5) % 3));
+    fill(cell.canvas,
+         polygon({{x0 + k, cy - r * 0.9f}, {x0 - flameLen, cy}, {x0 + k, cy + r * 0.9f}}),
+         Color::hex(0xff7a20));
+    fill(cell.canvas,
+         polygon({{x0 + k, cy - r * 0.5f}, {x0 - flameLen * 0.6f, cy}, {x0 + k, cy + r * 0.5f}}),
+         Color::hex(0xfff0b0));
     for (float side : {-1.0f, 1.0f})
         fill(cell.canvas,
              polygon({{x0, cy}, {x0 + W * 0.2f, cy}, {x0 - W * 0.02f, cy + side * H * 0.3f}}),
