@@ -138,6 +138,9 @@ void paintWalkerBody(Cell& cell, int look, int hips) {
              intersect(capsule(c, c + paint::polar(R, a), 0.6f * k), paint::grown(shell, -3 * k)),
              kShade);
     }
+    PlateSpec plate;
+    plate.panelsX = 2, plate.panelsY = 2, plate.look = look, plate.corner = 4;
+    paintPlating(cell, {c.x - R * 0.45f, c.y - R * 0.35f, c.x + R * 0.45f, c.y + R * 0.45f}, plate);
     const Vec2 eye = c + Vec2{0, -R * 0.55f};
     fill(cell.canvas, paint::ellipse(eye, R * 0.22f, R * 0.1f), pal.glass);
     paint::glow(cell.canvas, eye, R * 0.2f, pal.glow * 0.7f, 2);
