@@ -35,11 +35,11 @@ void paintFighter(Canvas& hi, float bank, float shrink, float fold, int scale = 
         return polygon(pts);
     };
     const float sweep = fold * 10;
-    const Shape wings = mirrored({{26, 34},
-                                  {7 + fold * 10, 54 + sweep},
-                                  {5 + fold * 11, 61 + sweep},
-                                  {13 + fold * 8, 63 + sweep * 0.6f},
-                                  {26, 60}});
+    const Shape wings = mirrored({{26, 32},
+                                  {4 + fold * 12, 53 + sweep},
+                                  {2 + fold * 13, 61 + sweep},
+                                  {14 + fold * 8, 65 + sweep * 0.6f},
+                                  {26, 61}});
     const Shape canards = mirrored({{28, 23}, {19, 30}, {19, 33}, {28, 31}});
     const Shape tails = mirrored({{26, 61}, {17, 73}, {18, 77}, {27, 72}});
     const Shape fuselage =
@@ -66,10 +66,15 @@ void paintFighter(Canvas& hi, float bank, float shrink, float fold, int scale = 
     };
     plate(unite(wings, tails), kPlayerHull.shaded(0.92f));
     // Leading-edge trim and wing-tip markings in the livery blue.
-    const Shape trim =
-        intersect(wings, grown(mirrored({{26, 34}, {7, 54}, {10, 55}, {26, 39}}), 0));
+    const Shape trim = intersect(wings, mirrored({{26, 32}, {4, 53}, {8, 55}, {26, 37}}));
     fill(hi, trim, bevelled(trim, kPlayerTrim, bevel * 0.6f));
     innerLine(hi, wings, 4.5f * k * shrink, 0.7f * k, kPanelLine);
+    // Wing-root cannons.
+    for (float side : {-1.0f, 1.0f})
+        plate(box({P(32 + side * 11 - 1.1f, 0).x, P(0, 29).y, P(32 + side * 11 + 1.1f, 0).x,
+                   P(0, 44).y},
+                  0.8f * k),
+              kGunmetal);
     plate(canards, kPlayerTrim);
     plate(nacelles, kGunmetal.shaded(1.2f));
     plate(fuselage, kPlayerHull);
@@ -95,8 +100,8 @@ void paintFighter(Canvas& hi, float bank, float shrink, float fold, int scale = 
     outline(hi, canopy, 0.9f * k, kOutline);
     fill(hi, canopy, domed(cc, 3.0f * k * shrink * squeeze, 6.8f * k * shrink, kCanopy, 0.9f));
     // Wing-tip lights: port red, starboard green.
-    glow(hi, P(6 + fold * 10.5f, 59 + sweep), 2.2f * k, Color::hex(0xff4040));
-    glow(hi, P(58 - fold * 10.5f, 59 + sweep), 2.2f * k, Color::hex(0x40ff70));
+    glow(hi, P(3.5f + fold * 12.5f, 59 + sweep), 2.2f * k, Color::hex(0xff4040));
+    glow(hi, P(60.5f - fold * 12.5f, 59 + sweep), 2.2f * k, Color::hex(0x40ff70));
 }
 
 void paintShipFrames(Sheet& sheet) {

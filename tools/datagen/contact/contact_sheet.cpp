@@ -20,7 +20,7 @@ using namespace paint;
 
 constexpr int kPageWidth = 1800;
 constexpr int kMaxPageHeight = 1400;
-constexpr int kMaxTile = 900;
+constexpr int kMaxTile = 1700;
 constexpr int kLabelHeight = 30;
 
 // Loads a stored picture; magenta becomes transparent as in the game.
