@@ -15,6 +15,7 @@
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
 #include "shell/screen_shake.h"
+#include "world/map_state.h"
 
 struct GameGlobals {
     SceneControl scene;
@@ -27,6 +28,7 @@ struct GameGlobals {
     SoundState sound;
     ShakeState shake;
     ShipState ship;
+    MapState map;
 };
 
 static_assert(std::is_trivially_copyable_v<GameGlobals>);

@@ -7,7 +7,7 @@ struct PresentationState {
     int32_t frameTarget = -1;    // 640 x 480 off-screen picture, one per display pass
     int32_t rotatedTarget = -1;  // 480 x 640 picture for upright screenshots
     uint8_t frameTargetActive = 0;
-    int32_t bezelImage = -1;     // side panel picture of the VERTICAL screen mode
+    int32_t bezelImage = -1;  // side panel picture of the VERTICAL screen mode
     int16_t bezelFade = 0;
     int32_t fpsFrames = 0;
     int32_t fpsLastMs = 0;

@@ -11,3 +11,8 @@ struct ShakeState {
     int32_t shakeX = 0;
     int32_t shakeY = 0;
 };
+
+// Once per game frame before gameFrame: new offsets while a shake runs. The amplitude rises by
+// 2 per shaking frame up to 8 and falls by 1 per quiet frame, so a shake soon after another
+// starts stronger.
+void updateScreenShake();

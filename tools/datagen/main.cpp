@@ -58,7 +58,8 @@ bool selected(const std::string& only, const std::string& path) {
     size_t start = 0;
     while (start <= only.size()) {
         const size_t end = std::min(only.find(',', start), only.size());
-        if (end > start && path.find(only.substr(start, end - start)) != std::string::npos) return true;
+        if (end > start && path.find(only.substr(start, end - start)) != std::string::npos)
+            return true;
         start = end + 1;
     }
     return false;
@@ -111,8 +112,10 @@ int main(int argc, char** argv) {
                          f.layout.rows, f.layout.cellW, f.layout.cellH);
         }
     if (missing && !opt.allowMissing) {
-        std::fprintf(stderr, "datagen: %d picture(s) have no painter; add painters or run with "
-                             "--allow-missing while they are being written\n", missing);
+        std::fprintf(stderr,
+                     "datagen: %d picture(s) have no painter; add painters or run with "
+                     "--allow-missing while they are being written\n",
+                     missing);
         return 1;
     }
 
@@ -122,11 +125,10 @@ int main(int argc, char** argv) {
         for (size_t i; (i = nextFile++) < files.size();) {
             const datagen::ManifestFile& f = files[i];
             const datagen::Painter* painter = datagen::findPainter(f.path);
-            paint::Sheet sheet{f.path, f.layout,
-                               painter ? painter->storage : paint::Storage::upright,
-                               painter ? painter->output : paint::Output::cutout,
-                               paint::Canvas(f.layout.cols * f.layout.cellW,
-                                             f.layout.rows * f.layout.cellH)};
+            paint::Sheet sheet{
+                f.path, f.layout, painter ? painter->storage : paint::Storage::upright,
+                painter ? painter->output : paint::Output::cutout,
+                paint::Canvas(f.layout.cols * f.layout.cellW, f.layout.rows * f.layout.cellH)};
             if (painter)
                 painter->paint(sheet);
             else
@@ -143,10 +145,13 @@ int main(int argc, char** argv) {
             }
         }
     };
-    const int jobs = opt.jobs > 0 ? opt.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        opt.jobs > 0 ? opt.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> pool;
-    for (int j = 0; j < jobs; ++j) pool.emplace_back(worker);
-    for (auto& t : pool) t.join();
+    for (int j = 0; j < jobs; ++j)
+        pool.emplace_back(worker);
+    for (auto& t : pool)
+        t.join();
 
     if (!opt.contactDir.empty()) {
         const int pages = datagen::writeContactSheets(files, opt.outDir, opt.contactDir);

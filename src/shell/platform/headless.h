@@ -5,17 +5,18 @@
 #include <cstdint>
 
 struct HeadlessConfig {
-    bool noPixels = false;     // every drawing call returns at once (fast replay checks)
-    int framePeriodMs = 17;    // the virtual clock advances this much per flipScreen
+    bool noPixels = false;   // every drawing call returns at once (fast replay checks)
+    int framePeriodMs = 17;  // the virtual clock advances this much per flipScreen
 };
 
-// Chosen before initLibrary; initLibrary then uses SDL's dummy video and audio drivers and a
-// software renderer drawing into memory. endLibrary leaves headless mode on until disabled.
+// Chosen before initLibrary; initLibrary then opens no window: a software renderer draws into
+// memory and sound goes to SDL's dummy audio device (or nowhere). endLibrary leaves headless
+// mode on until disabled; enable and disable it while the library is not initialised.
 void enableHeadless(const HeadlessConfig& config);
 void disableHeadless();
 bool isHeadless();
 
-// Input seen by the game on the next processMessages.
+// Input seen by the game from now on (getKeyboardState, isKeyDown, getJoypadState).
 void headlessSetKey(int keyCode, bool down);
 void headlessReleaseAllKeys();
 void headlessSetJoypadBits(uint32_t bits);  // the getJoypadState bits

@@ -25,13 +25,13 @@ enum BlendMode : int { kBlendOpaque = 0, kBlendAlpha = 1, kBlendAdd = 2 };
 
 int setTransparentColor(int r, int g, int b);  // pixels of this colour in later loads are clear
 int makeDrawableImage(int width, int height, int useAlpha);
-int setDrawTarget(int handle);  // an image from makeDrawableImage, or kBackBuffer
-int clearDrawTarget();          // fills the current target with black
-int flipScreen();               // shows the back buffer
-int setDrawArea(int x1, int y1, int x2, int y2);    // clip rectangle, x2/y2 exclusive
-int setBlendMode(int mode, int param);              // opacity (alpha) or strength (additive)
-int setDrawBrightness(int r, int g, int b);         // colour multiplier, 255 = unchanged
-int setDrawFilter(int bilinear);                    // 0 nearest, 1 bilinear scaling
+int setDrawTarget(int handle);                    // an image from makeDrawableImage, or kBackBuffer
+int clearDrawTarget();                            // fills the current target with black
+int flipScreen();                                 // shows the back buffer
+int setDrawArea(int x1, int y1, int x2, int y2);  // clip rectangle, x2/y2 exclusive
+int setBlendMode(int mode, int param);            // opacity (alpha) or strength (additive)
+int setDrawBrightness(int r, int g, int b);       // colour multiplier, 255 = unchanged
+int setDrawFilter(int bilinear);                  // 0 nearest, 1 bilinear scaling
 uint32_t makeColor(int r, int g, int b);
 
 // ---- drawing ------------------------------------------------------------------------------
@@ -63,9 +63,10 @@ int saveScreenToFile(int x1, int y1, int x2, int y2, const char* path);
 enum PlayType : int { kPlayOnce = 1, kPlayLoop = 3 };
 
 int loadSound(const char* path, int maxOverlap);  // WAV or OGG; maxOverlap plays at once
+// Every play starts at the beginning (fromStart is kept for the callers' sake).
 int playSound(int handle, int playType, int fromStart);
 int stopSound(int handle);
-int isSoundPlaying(int handle);           // 1 playing, 0 not (or a failure handle)
+int isSoundPlaying(int handle);              // 1 playing, 0 not (or a failure handle)
 int setSoundVolume(int volume, int handle);  // 0..255, 0 silent
 int releaseAllSounds();
 
@@ -76,7 +77,9 @@ int releaseAllSounds();
 int getKeyboardState(uint8_t state[256]);  // 1 = key down
 int isKeyDown(int code);
 
-// Bits of the first pad: 0 down, 1 left, 2 right, 3 up, 4 + n button n.
+// pad 1 is the first joypad, the only one read; the state calls fail (-1, outputs neutral)
+// for any other number or when no pad is plugged in.
+// Bits of the first pad: 0 down, 1 left, 2 right, 3 up, 4 + n button n (0 when no pad).
 int getJoypadState(int pad);
 struct JoypadHatState {
     int hats[4];  // -1 centred, else the direction in 1/100 degree clockwise from up

@@ -30,7 +30,8 @@ void paintBlast(Sheet& s) {
             const float n = fbm(q.x * 0.018f + i * 0.37f, q.y * 0.018f - i * 0.21f, 4, seed);
             const float swirl = valueNoise(a * 5 + d * 3, float(i), seed + 9);
             const float streak = valueNoise(a * 9, 0.5f + i * 0.3f, seed + 4);
-            const float heat = clamp01(1.3f - d * 0.85f + (n - 0.5f) * 0.8f + (streak - 0.5f) * 0.35f);
+            const float heat =
+                clamp01(1.3f - d * 0.85f + (n - 0.5f) * 0.8f + (streak - 0.5f) * 0.35f);
             const float rim = std::exp(-std::pow((d - 1.0f) / 0.06f, 2.0f)) * (0.6f + 0.6f * swirl);
             Color col = style::fireRamp().at(1 - heat) * smoothstep(1.1f, 0.9f, d);
             col = add(Color::hex(0xfff0c0) * rim, col);
@@ -45,8 +46,9 @@ void paintBombIcon(Sheet& s) {
         Canvas hi(c.width() * 4, c.height() * 4);
         const Vec2 m{hi.width() * 0.5f, hi.height() * 0.55f};
         const float r = hi.width() * 0.3f;
-        const Shape fins = polygon({m + Vec2{-r * 0.9f, -r * 1.6f}, m + Vec2{r * 0.9f, -r * 1.6f},
-                                    m + Vec2{r * 0.35f, -r * 0.5f}, m + Vec2{-r * 0.35f, -r * 0.5f}});
+        const Shape fins =
+            polygon({m + Vec2{-r * 0.9f, -r * 1.6f}, m + Vec2{r * 0.9f, -r * 1.6f},
+                     m + Vec2{r * 0.35f, -r * 0.5f}, m + Vec2{-r * 0.35f, -r * 0.5f}});
         style::hullPlate(hi, fins, style::kGunmetal, 3, 3, false);
         const Shape shell = circle(m, r);
         outline(hi, shell, 3, style::kOutline);
@@ -57,8 +59,10 @@ void paintBombIcon(Sheet& s) {
 }
 
 const datagen::PainterRegistration registrations[] = {
-    datagen::PainterRegistration{{"data/weapon/bomb.png", Storage::turned, Output::cutout, &paintBlast}},
-    datagen::PainterRegistration{{"data/jiki/zanbomb.bmp", Storage::turned, Output::cutout, &paintBombIcon}},
+    datagen::PainterRegistration{
+        {"data/weapon/bomb.png", Storage::turned, Output::cutout, &paintBlast}},
+    datagen::PainterRegistration{
+        {"data/jiki/zanbomb.bmp", Storage::turned, Output::cutout, &paintBombIcon}},
 };
 
 }  // namespace

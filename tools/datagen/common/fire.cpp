@@ -46,8 +46,8 @@ void burst(Canvas& c, Vec2 centre, float radius, float t, uint32_t seed, const B
         const float heat = clamp01((1 - dist) * 1.7f * heat0 + (n - 0.45f) * 0.6f * heat0);
         Color smoke = look.smoke.at(clamp01(dist * 0.8f + t * 0.3f));
         // Light from the upper left on the smoke's billows.
-        const float shade = 0.75f + 0.5f * clamp01(0.5f - (q.x + q.y) / (2.8f * r)) +
-                            0.25f * (n - 0.5f);
+        const float shade =
+            0.75f + 0.5f * clamp01(0.5f - (q.x + q.y) / (2.8f * r)) + 0.25f * (n - 0.5f);
         smoke = smoke.shaded(shade);
         const Color fire = look.heat.at(1 - heat);
         const Color col = mix(smoke, fire, clamp01(heat * 1.8f));
@@ -62,14 +62,14 @@ void smokePuff(Canvas& c, Vec2 centre, float radius, float phase, float density,
     fill(c, circle(centre, radius), [&](Vec2 p, float) {
         const Vec2 q = p - centre;
         // Noise sampled along a circle in its own space: the animation loops seamlessly.
-        const float n = fbm(q.x * scale + std::cos(ang) * 0.9f, q.y * scale + std::sin(ang) * 0.9f,
-                            3, seed);
+        const float n =
+            fbm(q.x * scale + std::cos(ang) * 0.9f, q.y * scale + std::sin(ang) * 0.9f, 3, seed);
         const float dist = length(q) / (radius * 0.82f) + (n - 0.5f) * 0.7f;
         if (dist >= 1) return transparent;
         const float shade = 0.7f + 0.55f * clamp01(0.5f - (q.x + q.y) / (2.2f * radius));
-        const Color col = mix(Color::hex(0x9a948e), Color::hex(0x4a4644), clamp01(dist))
-                              .shaded(shade) *
-                          clamp01(1.2f - dist * 0.5f);
+        const Color col =
+            mix(Color::hex(0x9a948e), Color::hex(0x4a4644), clamp01(dist)).shaded(shade) *
+            clamp01(1.2f - dist * 0.5f);
         return col * (smoothstep(1.0f, 0.6f, dist) * density);
     });
 }

@@ -38,41 +38,59 @@ void paintFont(Sheet& sheet, const FontStyle& style) {
             fillMask(c, soft, x - rs, y - rs, solid(style.halo), Blend::add);
         }
         fillMask(c, edge, x - r, y - r, solid(style.edge));
-        fillMask(c, mask, x, y, [&](Vec2 p, float) {
-            return style.face.at((p.y - capTop) / float(m.capHeight));
-        });
+        fillMask(c, mask, x, y,
+                 [&](Vec2 p, float) { return style.face.at((p.y - capTop) / float(m.capHeight)); });
     });
 }
 
 // Plain text: cool white steel, shading to blue-grey.
-const FontStyle kLarge{21, 1.4f,
-                       {{0.0f, Color::hex(0xffffff)}, {0.5f, Color::hex(0xdce8f5)},
-                        {1.0f, Color::hex(0x7f93b0)}},
-                       Color::hex(0x0a0e18), transparent};
+const FontStyle kLarge{
+    21,
+    1.4f,
+    {{0.0f, Color::hex(0xffffff)}, {0.5f, Color::hex(0xdce8f5)}, {1.0f, Color::hex(0x7f93b0)}},
+    Color::hex(0x0a0e18),
+    transparent};
 // Highlighted text: hot amber to red, with a warm halo.
-const FontStyle kLargeLit{21, 1.4f,
-                          {{0.0f, Color::hex(0xfffbd0)}, {0.45f, Color::hex(0xffc838)},
-                           {1.0f, Color::hex(0xff5a14)}},
-                          Color::hex(0x2a0800), Color::hex(0x802000, 0.5f)};
-const FontStyle kSmall{15, 1.2f,
-                       {{0.0f, Color::hex(0xffffff)}, {0.6f, Color::hex(0xcfe2f2)},
-                        {1.0f, Color::hex(0x8aa4c0)}},
-                       Color::hex(0x0a0e18), transparent};
-const FontStyle kSmallLit{17, 1.3f,
-                          {{0.0f, Color::hex(0xfffbd0)}, {0.45f, Color::hex(0xffc838)},
-                           {1.0f, Color::hex(0xff5a14)}},
-                          Color::hex(0x2a0800), Color::hex(0x802000, 0.5f)};
+const FontStyle kLargeLit{
+    21,
+    1.4f,
+    {{0.0f, Color::hex(0xfffbd0)}, {0.45f, Color::hex(0xffc838)}, {1.0f, Color::hex(0xff5a14)}},
+    Color::hex(0x2a0800),
+    Color::hex(0x802000, 0.5f)};
+const FontStyle kSmall{
+    15,
+    1.2f,
+    {{0.0f, Color::hex(0xffffff)}, {0.6f, Color::hex(0xcfe2f2)}, {1.0f, Color::hex(0x8aa4c0)}},
+    Color::hex(0x0a0e18),
+    transparent};
+const FontStyle kSmallLit{
+    17,
+    1.3f,
+    {{0.0f, Color::hex(0xfffbd0)}, {0.45f, Color::hex(0xffc838)}, {1.0f, Color::hex(0xff5a14)}},
+    Color::hex(0x2a0800),
+    Color::hex(0x802000, 0.5f)};
 
-void paintLarge(Sheet& s) { paintFont(s, kLarge); }
-void paintLargeLit(Sheet& s) { paintFont(s, kLargeLit); }
-void paintSmall(Sheet& s) { paintFont(s, kSmall); }
-void paintSmallLit(Sheet& s) { paintFont(s, kSmallLit); }
+void paintLarge(Sheet& s) {
+    paintFont(s, kLarge);
+}
+void paintLargeLit(Sheet& s) {
+    paintFont(s, kLargeLit);
+}
+void paintSmall(Sheet& s) {
+    paintFont(s, kSmall);
+}
+void paintSmallLit(Sheet& s) {
+    paintFont(s, kSmallLit);
+}
 
 const datagen::PainterRegistration registrations[] = {
     datagen::PainterRegistration{{"data/font2.png", Storage::upright, Output::cutout, &paintLarge}},
-    datagen::PainterRegistration{{"data/font.png", Storage::upright, Output::cutout, &paintLargeLit}},
-    datagen::PainterRegistration{{"data/font_small.png", Storage::upright, Output::cutout, &paintSmall}},
-    datagen::PainterRegistration{{"data/font_small2.png", Storage::upright, Output::cutout, &paintSmallLit}},
+    datagen::PainterRegistration{
+        {"data/font.png", Storage::upright, Output::cutout, &paintLargeLit}},
+    datagen::PainterRegistration{
+        {"data/font_small.png", Storage::upright, Output::cutout, &paintSmall}},
+    datagen::PainterRegistration{
+        {"data/font_small2.png", Storage::upright, Output::cutout, &paintSmallLit}},
 };
 
 }  // namespace

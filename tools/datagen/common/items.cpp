@@ -34,14 +34,18 @@ void capsuleItem(Canvas& c, int frame, Color core, const char* letter, Color acc
         const Color colours[] = {style::kWeaponRed, style::kWeaponGreen, style::kWeaponBlue};
         for (int j = 0; j < 3; ++j) {
             const float a = j * 2 * kPi / 3 + frame * kPi / 6;
-            fill(hi, intersect(glass, polygon({m, m + polar(40 * k, a), m + polar(40 * k, a + 2 * kPi / 3)})),
+            fill(hi,
+                 intersect(glass,
+                           polygon({m, m + polar(40 * k, a), m + polar(40 * k, a + 2 * kPi / 3)})),
                  colours[j].withAlpha(0.5f));
         }
     }
     // Glint sweeping across the glass from frame to frame.
     const float sweep = -14 + frame * 9.0f;
-    fill(hi, intersect(glass, transformed(box({m.x + sweep * k - 2 * k, 0, m.x + sweep * k + 2 * k, 64 * k}),
-                                          m, 0.6f)),
+    fill(hi,
+         intersect(glass,
+                   transformed(box({m.x + sweep * k - 2 * k, 0, m.x + sweep * k + 2 * k, 64 * k}),
+                               m, 0.6f)),
          Color::hex(0xffffff, 0.35f));
     Canvas text = textMask(letter, 30, Face::sansBold);
     Canvas big(text.width() * kSuper, text.height() * kSuper);
@@ -57,17 +61,33 @@ void capsuleItem(Canvas& c, int frame, Color core, const char* letter, Color acc
 void paintPowerUp(Sheet& s, Color core, const char* letter) {
     s.eachCell([&](Canvas& c, int f) { capsuleItem(c, f, core, letter, core.shaded(1.3f)); });
 }
-void paintItem0(Sheet& s) { paintPowerUp(s, style::kWeaponRed, "L"); }
-void paintItem1(Sheet& s) { paintPowerUp(s, style::kWeaponGreen, "L"); }
-void paintItem2(Sheet& s) { paintPowerUp(s, style::kWeaponBlue, "L"); }
-void paintItem3(Sheet& s) { paintPowerUp(s, style::kWeaponRed, "R"); }
-void paintItem4(Sheet& s) { paintPowerUp(s, style::kWeaponGreen, "R"); }
-void paintItem5(Sheet& s) { paintPowerUp(s, style::kWeaponBlue, "R"); }
-void paintBombItem(Sheet& s) { paintPowerUp(s, Color::hex(0xff8a1a), "B"); }
+void paintItem0(Sheet& s) {
+    paintPowerUp(s, style::kWeaponRed, "L");
+}
+void paintItem1(Sheet& s) {
+    paintPowerUp(s, style::kWeaponGreen, "L");
+}
+void paintItem2(Sheet& s) {
+    paintPowerUp(s, style::kWeaponBlue, "L");
+}
+void paintItem3(Sheet& s) {
+    paintPowerUp(s, style::kWeaponRed, "R");
+}
+void paintItem4(Sheet& s) {
+    paintPowerUp(s, style::kWeaponGreen, "R");
+}
+void paintItem5(Sheet& s) {
+    paintPowerUp(s, style::kWeaponBlue, "R");
+}
+void paintBombItem(Sheet& s) {
+    paintPowerUp(s, Color::hex(0xff8a1a), "B");
+}
 
 // Weapon recovery: the glass split in the three weapon colours.
 void paintRecoverItem(Sheet& s) {
-    s.eachCell([&](Canvas& c, int f) { capsuleItem(c, f, Color::hex(0xf0f0f0), "W", Color::hex(0xffffff), true); });
+    s.eachCell([&](Canvas& c, int f) {
+        capsuleItem(c, f, Color::hex(0xf0f0f0), "W", Color::hex(0xffffff), true);
+    });
 }
 
 // Bonus medals: gold coins with a star, the large one with a ruby and a laurel rim; the
@@ -96,47 +116,88 @@ void paintMedal(Sheet& s, float radius, bool large) {
             const Shape gem = ellipse(m, 4.5f * k * squeeze, 4.5f * k);
             fill(hi, gem, domed(m, 4.5f * k * squeeze, 4.5f * k, Color::hex(0xff2040), 1.0f));
         }
-        if (f == 0) style::hotLight(hi, m + Vec2{-rx * 0.5f, -ry * 0.55f}, 8 * k, Color::hex(0xffffff));
+        if (f == 0)
+            style::hotLight(hi, m + Vec2{-rx * 0.5f, -ry * 0.55f}, 8 * k, Color::hex(0xffffff));
         c = downsampled(hi, kSuper);
     });
 }
-void paintSmallMedal(Sheet& s) { paintMedal(s, 15, false); }
-void paintLargeMedal(Sheet& s) { paintMedal(s, 23, true); }
+void paintSmallMedal(Sheet& s) {
+    paintMedal(s, 15, false);
+}
+void paintLargeMedal(Sheet& s) {
+    paintMedal(s, 23, true);
+}
 
 // Pop-up captions: outlined text, the second frame lit brighter (they blink).
 void paintCaption(Sheet& s, const char* text) {
     s.eachCell([&](Canvas& c, int f) {
-        const Ramp warm{{0.0f, Color::hex(0xffffff)}, {0.5f, Color::hex(0xffe060)}, {1.0f, Color::hex(0xff8a20)}};
-        const Ramp cool{{0.0f, Color::hex(0xffffff)}, {0.5f, Color::hex(0xc8f0ff)}, {1.0f, Color::hex(0x60b0ff)}};
-        labelText(c, text, 14, c.width() * 0.5f, c.height() * 0.5f, f ? cool : warm, style::kOutline, 1.3f);
+        const Ramp warm{{0.0f, Color::hex(0xffffff)},
+                        {0.5f, Color::hex(0xffe060)},
+                        {1.0f, Color::hex(0xff8a20)}};
+        const Ramp cool{{0.0f, Color::hex(0xffffff)},
+                        {0.5f, Color::hex(0xc8f0ff)},
+                        {1.0f, Color::hex(0x60b0ff)}};
+        labelText(c, text, 14, c.width() * 0.5f, c.height() * 0.5f, f ? cool : warm,
+                  style::kOutline, 1.3f);
     });
 }
-void paintLevel1(Sheet& s) { paintCaption(s, "LEVEL 1"); }
-void paintLevel2(Sheet& s) { paintCaption(s, "LEVEL 2"); }
-void paintLevel3(Sheet& s) { paintCaption(s, "LEVEL 3"); }
-void paintLevel4(Sheet& s) { paintCaption(s, "LEVEL 4"); }
-void paintLevel5(Sheet& s) { paintCaption(s, "MAX LV 5"); }
-void paintPts5000(Sheet& s) { paintCaption(s, "5000 PTS"); }
-void paintPts100(Sheet& s) { paintCaption(s, "100 PTS"); }
+void paintLevel1(Sheet& s) {
+    paintCaption(s, "LEVEL 1");
+}
+void paintLevel2(Sheet& s) {
+    paintCaption(s, "LEVEL 2");
+}
+void paintLevel3(Sheet& s) {
+    paintCaption(s, "LEVEL 3");
+}
+void paintLevel4(Sheet& s) {
+    paintCaption(s, "LEVEL 4");
+}
+void paintLevel5(Sheet& s) {
+    paintCaption(s, "MAX LV 5");
+}
+void paintPts5000(Sheet& s) {
+    paintCaption(s, "5000 PTS");
+}
+void paintPts100(Sheet& s) {
+    paintCaption(s, "100 PTS");
+}
 
 const datagen::PainterRegistration registrations[] = {
-    datagen::PainterRegistration{{"data/item/item0.bmp", Storage::turned, Output::cutout, &paintItem0}},
-    datagen::PainterRegistration{{"data/item/item1.bmp", Storage::turned, Output::cutout, &paintItem1}},
-    datagen::PainterRegistration{{"data/item/item2.bmp", Storage::turned, Output::cutout, &paintItem2}},
-    datagen::PainterRegistration{{"data/item/item3.bmp", Storage::turned, Output::cutout, &paintItem3}},
-    datagen::PainterRegistration{{"data/item/item4.bmp", Storage::turned, Output::cutout, &paintItem4}},
-    datagen::PainterRegistration{{"data/item/item5.bmp", Storage::turned, Output::cutout, &paintItem5}},
-    datagen::PainterRegistration{{"data/item/item_bomb.bmp", Storage::turned, Output::cutout, &paintBombItem}},
-    datagen::PainterRegistration{{"data/item/item_recover.bmp", Storage::turned, Output::cutout, &paintRecoverItem}},
-    datagen::PainterRegistration{{"data/item/item_bonus_s.bmp", Storage::turned, Output::cutout, &paintSmallMedal}},
-    datagen::PainterRegistration{{"data/item/item_bonus_l.bmp", Storage::turned, Output::cutout, &paintLargeMedal}},
-    datagen::PainterRegistration{{"data/info/level1.bmp", Storage::turned, Output::cutout, &paintLevel1}},
-    datagen::PainterRegistration{{"data/info/level2.bmp", Storage::turned, Output::cutout, &paintLevel2}},
-    datagen::PainterRegistration{{"data/info/level3.bmp", Storage::turned, Output::cutout, &paintLevel3}},
-    datagen::PainterRegistration{{"data/info/level4.bmp", Storage::turned, Output::cutout, &paintLevel4}},
-    datagen::PainterRegistration{{"data/info/level5.bmp", Storage::turned, Output::cutout, &paintLevel5}},
-    datagen::PainterRegistration{{"data/info/pts5000.bmp", Storage::turned, Output::cutout, &paintPts5000}},
-    datagen::PainterRegistration{{"data/info/pts100.bmp", Storage::turned, Output::cutout, &paintPts100}},
+    datagen::PainterRegistration{
+        {"data/item/item0.bmp", Storage::turned, Output::cutout, &paintItem0}},
+    datagen::PainterRegistration{
+        {"data/item/item1.bmp", Storage::turned, Output::cutout, &paintItem1}},
+    datagen::PainterRegistration{
+        {"data/item/item2.bmp", Storage::turned, Output::cutout, &paintItem2}},
+    datagen::PainterRegistration{
+        {"data/item/item3.bmp", Storage::turned, Output::cutout, &paintItem3}},
+    datagen::PainterRegistration{
+        {"data/item/item4.bmp", Storage::turned, Output::cutout, &paintItem4}},
+    datagen::PainterRegistration{
+        {"data/item/item5.bmp", Storage::turned, Output::cutout, &paintItem5}},
+    datagen::PainterRegistration{
+        {"data/item/item_bomb.bmp", Storage::turned, Output::cutout, &paintBombItem}},
+    datagen::PainterRegistration{
+        {"data/item/item_recover.bmp", Storage::turned, Output::cutout, &paintRecoverItem}},
+    datagen::PainterRegistration{
+        {"data/item/item_bonus_s.bmp", Storage::turned, Output::cutout, &paintSmallMedal}},
+    datagen::PainterRegistration{
+        {"data/item/item_bonus_l.bmp", Storage::turned, Output::cutout, &paintLargeMedal}},
+    datagen::PainterRegistration{
+        {"data/info/level1.bmp", Storage::turned, Output::cutout, &paintLevel1}},
+    datagen::PainterRegistration{
+        {"data/info/level2.bmp", Storage::turned, Output::cutout, &paintLevel2}},
+    datagen::PainterRegistration{
+        {"data/info/level3.bmp", Storage::turned, Output::cutout, &paintLevel3}},
+    datagen::PainterRegistration{
+        {"data/info/level4.bmp", Storage::turned, Output::cutout, &paintLevel4}},
+    datagen::PainterRegistration{
+        {"data/info/level5.bmp", Storage::turned, Output::cutout, &paintLevel5}},
+    datagen::PainterRegistration{
+        {"data/info/pts5000.bmp", Storage::turned, Output::cutout, &paintPts5000}},
+    datagen::PainterRegistration{
+        {"data/info/pts100.bmp", Storage::turned, Output::cutout, &paintPts100}},
 };
 
 }  // namespace

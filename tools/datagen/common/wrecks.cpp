@@ -32,10 +32,11 @@ void debris(Canvas& c, Vec2 m, float r, int pieces, Color metal, Rng& rng) {
         std::vector<Vec2> pts;
         const int corners = 3 + rng.below(3);
         for (int j = 0; j < corners; ++j)
-            pts.push_back(p + polar(size * rng.range(0.5f, 1.0f), (j + rng.range(0, 0.6f)) * 2 * kPi / corners));
+            pts.push_back(p + polar(size * rng.range(0.5f, 1.0f),
+                                    (j + rng.range(0, 0.6f)) * 2 * kPi / corners));
         const Shape plate = polygon(pts);
-        style::hullPlate(c, plate, metal.shaded(rng.range(0.45f, 0.85f)), std::max(1.0f, size * 0.25f),
-                         1.0f, false);
+        style::hullPlate(c, plate, metal.shaded(rng.range(0.45f, 0.85f)),
+                         std::max(1.0f, size * 0.25f), 1.0f, false);
     }
 }
 
@@ -44,7 +45,8 @@ void embers(Canvas& c, Vec2 m, float r, int frame, uint32_t seed) {
     for (int i = 0; i < 10; ++i) {
         const Vec2 p = m + polar(r * 0.55f * std::sqrt(rng.uniform()), rng.range(0, 2 * kPi));
         const float flick = 0.5f + 0.5f * std::sin(frame * 1.9f + i * 2.3f);
-        glow(c, p, r * rng.range(0.05f, 0.1f) * (0.7f + 0.5f * flick), Color::hex(0xff7020, 0.9f * flick + 0.1f));
+        glow(c, p, r * rng.range(0.05f, 0.1f) * (0.7f + 0.5f * flick),
+             Color::hex(0xff7020, 0.9f * flick + 0.1f));
     }
 }
 
@@ -53,9 +55,13 @@ void flames(Canvas& c, Vec2 m, float r, int frame, uint32_t seed) {
     for (int i = 0; i < 3; ++i) {
         const Vec2 p = m + polar(r * 0.3f * rng.uniform(), rng.range(0, 2 * kPi));
         const float h = r * rng.range(0.18f, 0.3f) * (0.8f + 0.3f * std::sin(frame * 1.57f + i));
-        fill(c, polygon({p + Vec2{-h * 0.35f, 0}, p + Vec2{h * 0.35f, 0}, p + Vec2{h * 0.1f * (frame % 2 ? 1 : -1), -h}}),
-             linearGradient(p, p + Vec2{0, -h}, {{0.0f, Color::hex(0xffe080)}, {0.5f, Color::hex(0xff7a20)},
-                                               {1.0f, Color::hex(0xc02000, 0.0f)}}));
+        fill(c,
+             polygon({p + Vec2{-h * 0.35f, 0}, p + Vec2{h * 0.35f, 0},
+                      p + Vec2{h * 0.1f * (frame % 2 ? 1 : -1), -h}}),
+             linearGradient(p, p + Vec2{0, -h},
+                            {{0.0f, Color::hex(0xffe080)},
+                             {0.5f, Color::hex(0xff7a20)},
+                             {1.0f, Color::hex(0xc02000, 0.0f)}}));
     }
 }
 
@@ -70,15 +76,24 @@ void paintWreck(Sheet& s, bool burning, int pieces) {
         embers(c, m, r, frame, seed + 2);
         if (burning) {
             flames(c, m, r, frame, seed);
-            common::smokePuff(c, m + Vec2{r * 0.15f, -r * 0.2f}, r * 0.35f, frame / 4.0f, 0.55f, seed + 3);
+            common::smokePuff(c, m + Vec2{r * 0.15f, -r * 0.2f}, r * 0.35f, frame / 4.0f, 0.55f,
+                              seed + 3);
         }
     });
 }
 
-void paintSmallWreck(Sheet& s) { paintWreck(s, true, 6); }
-void paintMediumWreck(Sheet& s) { paintWreck(s, true, 9); }
-void paintLargeWreck(Sheet& s) { paintWreck(s, false, 12); }
-void paintHugeWreck(Sheet& s) { paintWreck(s, false, 18); }
+void paintSmallWreck(Sheet& s) {
+    paintWreck(s, true, 6);
+}
+void paintMediumWreck(Sheet& s) {
+    paintWreck(s, true, 9);
+}
+void paintLargeWreck(Sheet& s) {
+    paintWreck(s, false, 12);
+}
+void paintHugeWreck(Sheet& s) {
+    paintWreck(s, false, 18);
+}
 
 // The player's fighter, broken: white-blue hull plates on a scorch mark.
 void paintPlayerWreck(Sheet& s) {
@@ -108,9 +123,9 @@ void paintRubble(Sheet& s) {
         for (int i = 0; i < int(r / 2.5f); ++i) {
             const Vec2 p = m + polar(r * 0.7f * std::sqrt(rng.uniform()), rng.range(0, 2 * kPi));
             const float size = r * rng.range(0.1f, 0.22f);
-            const Shape block =
-                transformed(box({p.x - size, p.y - size * 0.7f, p.x + size, p.y + size * 0.7f}, size * 0.15f), p,
-                            rng.range(0, kPi));
+            const Shape block = transformed(
+                box({p.x - size, p.y - size * 0.7f, p.x + size, p.y + size * 0.7f}, size * 0.15f),
+                p, rng.range(0, kPi));
             style::hullPlate(c, block, Color::hex(0xa8a090).shaded(rng.range(0.7f, 1.05f)),
                              std::max(1.0f, size * 0.35f), 0.8f, false);
         }
@@ -118,13 +133,20 @@ void paintRubble(Sheet& s) {
 }
 
 const datagen::PainterRegistration registrations[] = {
-    datagen::PainterRegistration{{"data/zangai/zangai00.png", Storage::turned, Output::cutout, &paintSmallWreck}},
-    datagen::PainterRegistration{{"data/zangai/zangai01.png", Storage::turned, Output::cutout, &paintMediumWreck}},
-    datagen::PainterRegistration{{"data/zangai/zangai02.png", Storage::turned, Output::cutout, &paintLargeWreck}},
-    datagen::PainterRegistration{{"data/zangai/zangai03.png", Storage::turned, Output::cutout, &paintLargeWreck}},
-    datagen::PainterRegistration{{"data/zangai/zangai04.png", Storage::turned, Output::cutout, &paintHugeWreck}},
-    datagen::PainterRegistration{{"data/jiki/zangai.png", Storage::turned, Output::cutout, &paintPlayerWreck}},
-    datagen::PainterRegistration{{"data/zangai/kabe*.png", Storage::turned, Output::cutout, &paintRubble}},
+    datagen::PainterRegistration{
+        {"data/zangai/zangai00.png", Storage::turned, Output::cutout, &paintSmallWreck}},
+    datagen::PainterRegistration{
+        {"data/zangai/zangai01.png", Storage::turned, Output::cutout, &paintMediumWreck}},
+    datagen::PainterRegistration{
+        {"data/zangai/zangai02.png", Storage::turned, Output::cutout, &paintLargeWreck}},
+    datagen::PainterRegistration{
+        {"data/zangai/zangai03.png", Storage::turned, Output::cutout, &paintLargeWreck}},
+    datagen::PainterRegistration{
+        {"data/zangai/zangai04.png", Storage::turned, Output::cutout, &paintHugeWreck}},
+    datagen::PainterRegistration{
+        {"data/jiki/zangai.png", Storage::turned, Output::cutout, &paintPlayerWreck}},
+    datagen::PainterRegistration{
+        {"data/zangai/kabe*.png", Storage::turned, Output::cutout, &paintRubble}},
 };
 
 }  // namespace

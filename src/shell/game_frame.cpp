@@ -1,0 +1,85 @@
+#include "shell/game_frame.h"
+
+#include "shell/frame_steps.h"
+#include "shell/game_globals.h"
+#include "shell/platform/platform.h"
+#include "world/stage_load.h"
+
+namespace {
+
+// The 193rd frame after the ship was lost brings the checkpoint restart or the game over.
+constexpr int32_t kDeathFrames = 192;
+constexpr int kShotLoopSoundSlot = 11;
+
+// The four effect layers by slot range.
+enum EffectLayer { kEffectsLow, kEffectsMiddle, kEffectsHigh, kEffectsTop };
+constexpr int kEffectLayerSlots[4][2] = {{0, 192}, {193, 385}, {386, 578}, {579, 599}};
+
+void updateEffects(EffectLayer layer) {
+    updateEffectRange(kEffectLayerSlots[layer][0], kEffectLayerSlots[layer][1]);
+}
+
+void updateBlinkAndDeath() {
+    ShipState& ship = game.ship;
+    if (ship.blinkTimer > 0) --ship.blinkTimer;
+    if (ship.deathTimer == 0) return;
+    if (++ship.deathTimer <= kDeathFrames) return;
+    if (game.play.values.livesStock < 1) {
+        game.scene.stageLoopEnd = 1;
+        game.scene.endReason = 1;
+        return;
+    }
+    ship.deathTimer = 0;
+    game.play.values.bombs = 3;
+    ship.controlMode = 0;
+    restartAtCheckpoint();
+    game.scene.sceneFrame = 8;
+}
+
+void stopShotLoopSoundWhenUnused(bool shotSoundNeeded) {
+    const int handle = game.sound.soundHandles[kShotLoopSoundSlot];
+    if (!shotSoundNeeded && game.options.seVolume != 0 && isSoundPlaying(handle)) {
+        stopSound(handle);
+    }
+}
+
+}  // namespace
+
+void gameFrame() {
+    updateBlinkAndDeath();
+    drawBackdropLayer(0);
+    drawBackdropLayer(1);
+    // In ground mode the low enemy layers fly over the ground; otherwise under the sky tiles.
+    if (game.map.groundMode) drawMapLayer(0);
+    updateEnemyLayer(0);
+    updateEnemyLayer(1);
+    if (!game.map.groundMode) drawMapLayer(0);
+    updateWrecks();
+    updateLowItems();
+    updateEffects(kEffectsTop);
+    drawShadowPass(1);
+    updateEnemyLayer(2);
+    drawMapLayer(2);
+    updateEnemyLayer(3);
+    drawShadowPass(2);
+    updateEffects(kEffectsLow);
+    updateEnemyLayer(6);
+    updateEnemyLayer(4);
+    updateEffects(kEffectsMiddle);
+    if (!game.map.layer5OnTop) updateEnemyLayer(5);
+    updateHighItems();
+    stopShotLoopSoundWhenUnused(updateShots());
+    if (game.ship.deathTimer < 0) drawPlayer();
+    updateEffects(kEffectsHigh);
+    if (game.ship.deathTimer < 1) drawPlayer();
+    if (game.map.layer5OnTop) updateEnemyLayer(5);
+    updateMissiles();
+    updateEnemyBullets();
+    updatePopups();
+    updatePlayer();
+    updateDeathExplosion();
+    if (game.ship.controlMode != 2) updateCamera();
+    if (game.ship.playerAlive == 1) updateWeapons();
+    updateScroll();
+    updatePlayerAnimation();
+}

@@ -1,0 +1,45 @@
+#include <algorithm>
+#include <iterator>
+
+#include "shell/game_globals.h"
+#include "shell/platform/platform.h"
+#include "shell/scene_loops.h"
+#include "world/math/trig_tables.h"
+
+void initProgramState() {
+    buildTrigTables();
+    game.play.difficulty = 1;
+    game.play.values.score = 0;
+    game.play.values.extendCounter = 0;
+    game.play.stage = 0;
+    game.play.stageClearCounter = 0;
+    std::fill(std::begin(game.records.hiScore), std::end(game.records.hiScore), 0);
+    std::fill(std::begin(game.input.keyHeld), std::end(game.input.keyHeld), 0);
+    std::fill(std::begin(game.input.padHeld), std::end(game.input.padHeld), 0);
+    // No sound is loaded yet; -1 is the handle every sound call ignores.
+    std::fill(std::begin(game.sound.soundHandles), std::end(game.sound.soundHandles), -1);
+    game.sound.currentMusic = -1;
+    game.ship.deathTimer = 0;
+
+    SceneControl& scene = game.scene;
+    scene.sceneFrame = 0;
+    scene.paused = 0;
+    scene.pauseCursor = 0;
+    scene.fastForward = 0;
+
+    PresentationState& present = game.present;
+    present.frameSkip = 0;
+    present.fpsFrames = 0;
+    present.fpsLastMs = 0;
+    present.fpsValue = 0;
+    present.frameTarget = -1;
+    present.rotatedTarget = -1;
+    present.frameTargetActive = 0;
+    present.framePeriodMs = 17;
+}
+
+void stopPlayingEffects() {
+    for (int32_t handle : game.sound.soundHandles) {
+        if (isSoundPlaying(handle)) stopSound(handle);
+    }
+}

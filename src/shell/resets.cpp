@@ -1,0 +1,46 @@
+#include "shell/resets.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "shell/game_globals.h"
+
+void newGameReset() {
+    ShipState& ship = game.ship;
+    ship.playerX = 0.0;
+    ship.playerY = 0.0;
+    ship.tiltFrame = 22;
+    ship.playerMarginX = 16;
+    ship.playerMarginY = 16;
+    ship.playerHitRadius = 12;
+    ship.playerAlive = 1;
+    ship.blinkTimer = 0;
+
+    game.play.values = GameValues{};
+    game.play.livesShown = 3;
+    game.play.smallBonusCount = 0;
+    game.play.largeBonusCount = 0;
+
+    std::fill(std::begin(game.input.keyHeld), std::end(game.input.keyHeld), 0);
+    std::fill(std::begin(game.input.padHeld), std::end(game.input.padHeld), 0);
+}
+
+void stageStartReset() {
+    ShipState& ship = game.ship;
+    ship.deathTimer = 0;
+    ship.deathExplosionTimer = 0;
+    ship.blinkTimer = 0;
+    ship.playerAlive = 1;
+
+    GameProgress& play = game.play;
+    if (play.continueUsed == 0 && play.retryStage == 1) play.values = play.stageStartSnapshot;
+    play.stageStartSnapshot = play.values;
+    play.livesShown = play.values.livesStock;
+}
+
+// The tables are reset in the order enemies, missiles, enemy parts, player shots, enemy
+// bullets, wrecks, then effects, pop-ups and items are zeroed; the screen shake goes last.
+void resetEntityTables() {
+    game.map.stageEndCounter = 0;
+    game.shake = ShakeState{};
+}

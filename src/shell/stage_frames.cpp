@@ -1,0 +1,176 @@
+#include "input/buttons.h"
+#include "input/input.h"
+#include "input/replay.h"
+#include "menus/menus.h"
+#include "shell/game_frame.h"
+#include "shell/game_globals.h"
+#include "shell/platform/platform.h"
+#include "shell/presentation.h"
+#include "shell/scene_loops.h"
+#include "shell/screen_shake.h"
+#include "world/hud.h"
+
+namespace {
+
+constexpr int16_t kLastPausableStage = 10;
+// In the last 8 counts before a stage completes the pause does not open.
+constexpr int32_t kPauseRefusedFrom = 99992;
+constexpr int32_t kStageComplete = 100000;
+constexpr int32_t kStageEndTallyRunning = 1000;
+constexpr int16_t kEndingStage = 11;
+constexpr int16_t kLastDemoStage = 3;
+// A chosen pause item acts 23 frames after the confirm: pauseWait runs 2..25.
+constexpr int16_t kPauseWaitStart = 2;
+constexpr int16_t kPauseWaitActs = 24;
+constexpr int kFastForwardSteps = 8;
+
+enum PauseItem : int16_t { kResume, kRestart, kSave, kLoad, kQuit, kPauseItemCount };
+
+void togglePause() {
+    if (game.play.stage > kLastPausableStage || isPlayback()) return;
+    const Options& o = game.options;
+    const bool pressed = keyCounter(o.keyConfig[kKeyButtonPause]) == 1 ||
+                         padCounter(o.padConfig[kPadPause]) == 1 || keyCounter(kKeyEscape) == 1;
+    if (!pressed) return;
+    if (game.play.stageClearCounter >= kPauseRefusedFrom) {
+        game.scene.paused = 0;
+        return;
+    }
+    game.scene.paused = !game.scene.paused;
+    if (game.scene.paused) {
+        stopPlayingEffects();
+        game.scene.pauseCursor = 0;
+    }
+}
+
+// Leaving a stage without a menu: SHOT in the demo, BOMB in any playback, the RESET key held,
+// or a frame that could not be presented (window closed, display restart).
+void checkLeave(bool presented) {
+    const bool leave = (game.play.playMode == 2 && isButtonDown(true)) ||
+                       (isPlayback() && isButtonDown(false)) ||
+                       keyCounter(game.options.keyConfig[kKeyButtonReset]) != 0;
+    if (!leave && presented) return;
+    game.scene.stageLoopEnd = 1;
+    game.play.stage = 0;
+    if (!presented) game.scene.keepRunning = 0;
+}
+
+void completeStage() {
+    GameProgress& play = game.play;
+    play.values.stageClearCount += 1;
+    play.lastClearedStage = play.stage;
+    play.smallBonusCount = 0;
+    play.largeBonusCount = 0;
+    game.scene.stageLoopEnd = 1;
+    play.stage += 1;
+    if (play.stage > kEndingStage || play.practiceMode == 1 ||
+        (play.playMode == 2 && play.stage > kLastDemoStage)) {
+        play.stage = 0;
+        game.scene.endReason = 2;
+    } else {
+        game.scene.sceneFrame = 0;
+    }
+}
+
+// Holding SHOT in a replay presents only every eighth frame.
+void updateFastForward() {
+    PresentationState& present = game.present;
+    if (game.play.playMode == 1 && isButtonDown(true)) {
+        game.scene.fastForward = 1;
+        present.frameSkip = static_cast<int16_t>((present.frameSkip + 1) % kFastForwardSteps);
+    } else {
+        game.scene.fastForward = 0;
+        present.frameSkip = 0;
+    }
+}
+
+void runGameFrame(int16_t pauseWait) {
+    game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
+    updateFastForward();
+    setDrawArea(0, 0, 640, 480);
+    updateScreenShake();
+    gameFrame();
+    drawShakeBorders();
+    drawHud(pauseWait);
+    const bool presented = presentFrame();
+    advanceReplayFrame();
+    if (game.map.stageEndCounter >= kStageEndTallyRunning && game.ship.deathTimer == 0) {
+        game.play.stageClearCounter += 1;
+    }
+    checkLeave(presented);
+    // A stage left on this frame is not also completed, or leaving would start the next one.
+    if (game.play.stage >= 1 && game.play.stageClearCounter >= kStageComplete) completeStage();
+}
+
+void restartStage() {
+    game.scene.paused = 0;
+    game.scene.stageLoopEnd = 1;
+    game.scene.endReason = 3;
+}
+
+// The chosen item acts; false when a dialog ended the program.
+bool actOnPauseItem() {
+    switch (game.scene.pauseCursor) {
+        case kResume:
+            game.scene.paused = 0;
+            break;
+        case kRestart:
+            restartStage();
+            break;
+        case kSave:
+            game.scene.keepRunning = pauseSaveDialog();
+            break;
+        case kLoad: {
+            bool cancelled = true;
+            game.scene.keepRunning = pauseLoadDialog(cancelled);
+            if (game.scene.keepRunning && !cancelled) restartStage();
+            break;
+        }
+        case kQuit:
+            game.scene.paused = 0;
+            game.scene.stageLoopEnd = 1;
+            game.scene.endReason = 0;
+            game.play.stage = 0;
+            break;
+    }
+    return game.scene.keepRunning != 0;
+}
+
+void runPauseFrame(int16_t& pauseWait) {
+    if (pauseWait == 0) {
+        game.scene.pauseCursor = menuCursor(game.scene.pauseCursor, 0, kPauseItemCount);
+        if (padCounter(game.options.padConfig[kPadShot]) == 1 || keyCounter(kKeyReturn) == 1) {
+            pauseWait = kPauseWaitStart;
+        }
+    } else {
+        ++pauseWait;
+    }
+    if (pauseWait > kPauseWaitActs) {
+        pauseWait = 0;
+        if (!actOnPauseItem()) return;
+    }
+    game.scene.fastForward = 0;
+    game.present.frameSkip = 0;
+    drawWorld(pauseWait);
+    checkLeave(presentFrame());
+}
+
+}  // namespace
+
+void runStageFrames() {
+    int16_t pauseWait = 0;
+    for (;;) {
+        readInput(true, true);
+        togglePause();
+        if (game.scene.paused) {
+            runPauseFrame(pauseWait);
+        } else {
+            runGameFrame(pauseWait);
+        }
+        if (game.scene.keepRunning == 0) {
+            game.play.stage = 0;
+            return;
+        }
+        if (game.scene.stageLoopEnd) return;
+    }
+}

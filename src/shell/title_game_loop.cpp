@@ -1,0 +1,59 @@
+#include "menus/menus.h"
+#include "shell/game_globals.h"
+#include "shell/platform/platform.h"
+#include "shell/presentation.h"
+#include "shell/resets.h"
+#include "shell/scene_loops.h"
+
+namespace {
+
+void resetSceneFields() {
+    game.scene.screenFade = 0;
+    game.scene.fastForward = 0;
+    game.present.frameSkip = 0;
+    game.present.bezelFade = 0;
+    game.scene.paused = 0;
+    game.scene.pauseCursor = 0;
+    game.present.framePeriodMs = 17;
+    setDrawArea(0, 0, 640, 480);
+    game.play.continueUsed = 0;
+    game.scene.endReason = 0;
+}
+
+// The frame shown while the first stage loads.
+bool presentLoadingFrame() {
+    drawBox(0, 0, 640, 480, makeColor(0, 0, 0), 1);
+    return presentFrame();
+}
+
+}  // namespace
+
+void runTitleGameLoop() {
+    SceneControl& scene = game.scene;
+    // The logo opens the program once; a display restart or a return to the title skips it.
+    bool logoDue = scene.displayRestart == 0;
+    for (;;) {
+        resetSceneFields();
+        if (logoDue) {
+            logoDue = false;
+            scene.keepRunning = showLogo();
+            if (!scene.keepRunning) break;
+        }
+        newGameReset();
+        scene.keepRunning = runTitleMenu();
+        if (!scene.keepRunning) break;
+
+        scene.sceneFrame = 0;
+        game.play.lastClearedStage = 0;
+        if (!presentLoadingFrame()) {
+            scene.keepRunning = 0;
+            game.play.stage = 0;
+        }
+        if (game.play.stage >= 1) runStageLoop();
+
+        scene.stageLoopEnd = 0;
+        stopPlayingEffects();
+        game.present.framePeriodMs = 17;
+        if (scene.keepRunning != 1) break;
+    }
+}

@@ -1,0 +1,84 @@
+// Sounds on SDL's dummy audio device: playing, overlapping, stopping, releasing.
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "shell/platform/headless_fixture.h"
+#include "shell/platform/platform.h"
+
+namespace {
+
+// A mono 16-bit WAV of `seconds` of a quiet square wave.
+void writeWav(const std::string& path, int seconds) {
+    constexpr int kRate = 22050;
+    std::vector<int16_t> samples(size_t(kRate * seconds));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i / 50) % 2 ? 2000 : -2000;
+    const uint32_t dataBytes = uint32_t(samples.size() * 2);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    auto put32 = [out](uint32_t v) { std::fwrite(&v, 4, 1, out); };
+    auto put16 = [out](uint16_t v) { std::fwrite(&v, 2, 1, out); };
+    std::fputs("RIFF", out);
+    put32(36 + dataBytes);
+    std::fputs("WAVEfmt ", out);
+    put32(16);
+    put16(1);  // PCM
+    put16(1);  // mono
+    put32(kRate);
+    put32(kRate * 2);
+    put16(2);
+    put16(16);
+    std::fputs("data", out);
+    put32(dataBytes);
+    std::fwrite(samples.data(), 2, samples.size(), out);
+    std::fclose(out);
+}
+
+class Sounds : public HeadlessPlatformTest {
+protected:
+    void SetUp() override {
+        HeadlessPlatformTest::SetUp();
+        writeWav(path("tone.wav"), 3);
+        sound = loadSound(path("tone.wav").c_str(), 3);
+        if (sound == -1) GTEST_SKIP() << "no dummy audio device";
+    }
+    int sound = -1;
+};
+
+TEST_F(Sounds, PlayStopAndRelease) {
+    EXPECT_EQ(isSoundPlaying(sound), 0);
+    EXPECT_EQ(playSound(sound, kPlayOnce, 1), 0);
+    EXPECT_EQ(isSoundPlaying(sound), 1);
+    EXPECT_EQ(setSoundVolume(0, sound), 0);
+    EXPECT_EQ(stopSound(sound), 0);
+    EXPECT_EQ(isSoundPlaying(sound), 0);
+
+    EXPECT_EQ(playSound(sound, kPlayLoop, 1), 0);
+    EXPECT_EQ(releaseHandle(sound), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);  // released sounds stop
+    EXPECT_EQ(isSoundPlaying(sound), 0);
+    EXPECT_EQ(loadSound(path("missing.wav").c_str(), 3), -1);
+}
+
+TEST_F(Sounds, AtMostMaxOverlapPlaysAtOnce) {
+    for (int play = 0; play < 5; ++play)
+        EXPECT_EQ(playSound(sound, kPlayOnce, 1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(isSoundPlaying(sound), 1);
+    EXPECT_EQ(stopSound(sound), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(Sounds, ReleaseAllSoundsKeepsImages) {
+    writeImage(path("dot.bmp"), 1, 1, {0xFFFFFFFF});
+    const int image = loadImage(path("dot.bmp").c_str());
+    playSound(sound, kPlayLoop, 1);
+    EXPECT_EQ(releaseAllSounds(), 0);
+    EXPECT_EQ(isSoundPlaying(sound), 0);
+    EXPECT_EQ(releaseHandle(sound), -1);
+    EXPECT_EQ(getImageSize(image, nullptr, nullptr), 0);
+}
+
+}  // namespace
