@@ -14,7 +14,6 @@ namespace enemies {
 namespace {
 
 using paint::Output;
-using paint::Storage;
 
 constexpr Color hex(uint32_t rgb) {
     return Color::hex(rgb);
@@ -64,13 +63,13 @@ CellPainter bulletPainter(uint32_t hot, uint32_t halo, float stretch = 1, bool r
 
 struct Special {
     const char* path;
-    Storage storage;
+    Authoring authoring;
     Output output;
     CellPainter (*make)();
 };
 
-constexpr Storage T = Storage::turned;
-constexpr Storage U = Storage::upright;  // painted as stored (+x forward)
+constexpr Authoring T = Authoring::upright;
+constexpr Authoring U = Authoring::forwardIsX;
 constexpr Output CUT = Output::cutout;
 constexpr Output LIGHT = Output::light;
 
@@ -519,7 +518,7 @@ Recipe ruleRecipe(const std::string& path) {
 
 Recipe recipeFor(const std::string& path) {
     for (const Special& s : kSpecials)
-        if (path == s.path) return {s.storage, s.output, s.make()};
+        if (path == s.path) return {s.authoring, s.output, s.make()};
     const std::string twin = livingTwin(path);
     if (!twin.empty()) {
         Recipe living = recipeFor(twin);

@@ -8,8 +8,12 @@
 
 namespace enemies {
 
+// How a painter authors its cells: upright as the player sees them (machines), or with the
+// direction of flight along +x (light and trails, whose shapes are easiest to write that way).
+enum class Authoring { upright, forwardIsX };
+
 struct Recipe {
-    paint::Storage storage;
+    Authoring authoring;
     paint::Output output;
     CellPainter paint;
 };

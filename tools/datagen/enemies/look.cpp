@@ -63,14 +63,17 @@ int lookOfPath(const char* path) {
     return kLookShared1;
 }
 
-void paintCells(paint::Sheet& sheet, const CellPainter& painter) {
+void paintCells(paint::Sheet& sheet, const CellPainter& painter, bool forwardIsX) {
     const int k = std::max(sheet.cellWidth(), sheet.cellHeight()) <= 160 ? 2 : 1;
     const uint64_t seed = paint::seedFrom(sheet.path);
     sheet.eachCell([&](Canvas& out, int index) {
-        Canvas work(out.width() * k, out.height() * k);
+        const int w = forwardIsX ? out.height() : out.width();
+        const int h = forwardIsX ? out.width() : out.height();
+        Canvas work(w * k, h * k);
         Cell cell{work, float(k), index, sheet.layout.count, seed + uint64_t(index) * 7919u};
         painter(cell);
-        out = k > 1 ? paint::downsampled(work, k) : work;
+        Canvas done = k > 1 ? paint::downsampled(work, k) : work;
+        out = forwardIsX ? paint::turnedCounterClockwise(done) : done;
     });
 }
 

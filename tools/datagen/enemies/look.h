@@ -55,7 +55,9 @@ struct Cell {
 using CellPainter = std::function<void(Cell&)>;
 
 // Paints every cell of the sheet, small ones at twice the size for clean edges and detail.
-void paintCells(paint::Sheet& sheet, const CellPainter& painter);
+// With `forwardIsX` the painter gets the cell as stored (+x the direction of flight) instead
+// of upright.
+void paintCells(paint::Sheet& sheet, const CellPainter& painter, bool forwardIsX);
 
 // Multiplies colour by slow noise so that large flat armour does not look flat.
 void weather(Canvas& c, float k, uint64_t seed, float strength = 0.18f);

@@ -10,7 +10,8 @@ namespace enemies {
 namespace {
 
 void paintCatalogued(paint::Sheet& sheet) {
-    paintCells(sheet, recipeFor(sheet.path).paint);
+    const Recipe recipe = recipeFor(sheet.path);
+    paintCells(sheet, recipe.paint, recipe.authoring == Authoring::forwardIsX);
 }
 
 void claim(const ImageSheet& sheet, void* user) {
@@ -18,7 +19,9 @@ void claim(const ImageSheet& sheet, void* user) {
     if (!claimed.insert(sheet.path).second) return;
     const Recipe recipe = recipeFor(sheet.path);
     // The path points into the manifest's constant tables, so it outlives the registry.
-    datagen::PainterRegistration{{sheet.path, recipe.storage, recipe.output, &paintCatalogued}};
+    // Every enemy picture is drawn unturned by the game, so all are stored turned.
+    datagen::PainterRegistration{
+        {sheet.path, paint::Storage::turned, recipe.output, &paintCatalogued}};
 }
 
 struct ClaimAll {
