@@ -274,7 +274,7 @@ const Special kSpecials[] = {
     {"data/enemy/stage01/chuboss_death2.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintMidBoss(c, 2); }); }},
     {"data/enemy/stage01/bossparts01.bmp", T, CUT,
-     [] { return turretPainter(1, 0, 0, 0.1f, true, 0.4f); }},
+     [] { return CellPainter([](Cell& c) { paintTurretBase(c, 1); }); }},
     {"data/enemy/stage01/bossparts02.bmp", U, CUT,
      [] { return CellPainter([](Cell& c) { paintBarrel(c, 1, 1); }); }},
     {"data/enemy/stage01/bossparts03.bmp", T, CUT,

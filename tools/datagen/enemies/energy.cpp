@@ -59,8 +59,9 @@ void paintBullet(Cell& cell, const BulletSpec& s) {
             paint::unite(paint::polygon({{cx - a, cy}, {cx, cy - b}, {cx + a, cy}, {cx, cy + b}}),
                          paint::polygon({{cx, cy - a}, {cx + b, cy}, {cx, cy + a}, {cx - b, cy}}));
         fill(cell.canvas, paint::grown(star, k * 0.8f), rimColor);
-        fill(cell.canvas, star, s.hot);
-        fill(cell.canvas, circle({cx, cy}, R * 0.3f * t + k), kWhite);
+        fill(cell.canvas, star, s.halo);
+        fill(cell.canvas, paint::grown(paint::scaled(star, {cx, cy}, 0.6f, 0.6f), 0), s.hot);
+        fill(cell.canvas, circle({cx, cy}, R * 0.16f * t + k), kWhite);
         return;
     }
     if (f < 8) {  // flight: the ball breathes

@@ -53,7 +53,7 @@ void paintVehicle(Cell& cell, const VehicleSpec& s) {
                 const float y = r.y0 + (r.y1 - r.y0) * (i + 0.5f) / 9.0f;
                 fill(cell.canvas, box({r.x0 + k, y - 0.7f * k, r.x1 - k, y + 0.7f * k}), kShade);
             }
-        } else {
+        } else if (s.wheels) {
             for (float f : {-0.62f, 0.0f, 0.62f}) {
                 const float x = cx + side * hw * 1.02f;
                 const Shape wheel =

@@ -10,6 +10,7 @@ struct VehicleSpec {
     float body = 0.62f;    // hull width (fraction of the cell width)
     float length = 0.82f;  // hull length
     bool skirts = true;    // tread skirts along both sides
+    bool wheels = true;    // without skirts: wheels along both sides (none: separate treads)
     bool turretRing = true;
     int look = kLookShared1;
 };

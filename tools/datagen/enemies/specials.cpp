@@ -324,7 +324,9 @@ void paintHeavyChassis(Cell& cell, int look) {
     const Palette& pal = lookPalette(look);
     const float W = cell.w(), H = cell.h(), k = cell.k;
     VehicleSpec spec;
-    spec.body = 0.56f, spec.length = 0.92f, spec.look = look, spec.turretRing = false;
+    // The boss drives on separate tread parts that show beside and beyond the hull.
+    spec.body = 0.7f, spec.length = 0.9f, spec.look = look, spec.turretRing = false;
+    spec.skirts = false, spec.wheels = false;
     paintVehicle(cell, spec);
     PlateSpec plate;
     plate.panelsX = 2, plate.panelsY = 3, plate.look = look, plate.vents = true;
@@ -355,6 +357,29 @@ void paintFlyingBoss(Cell& cell, int look) {
     fill(cell.canvas, paint::ellipse(eye, W * 0.05f, H * 0.03f), pal.glow);
     paint::glow(cell.canvas, eye, W * 0.08f, pal.glow * 0.7f, 2);
     rim(cell.canvas, k);
+}
+
+void paintTurretBase(Cell& cell, int look) {
+    const Palette& pal = lookPalette(look);
+    const float W = cell.w(), H = cell.h(), k = cell.k;
+    const Vec2 c{W * 0.5f, H * 0.5f};
+    std::vector<Vec2> oct;
+    for (int i = 0; i < 8; ++i)
+        oct.push_back(c + paint::polar(std::min(W, H) * 0.45f, (i + 0.5f) * paint::kPi / 4));
+    const Shape base = polygon(oct);
+    fill(cell.canvas, paint::grown(base, 1.5f * k), Color::hex(0x101214, 0.85f));
+    fill(cell.canvas, base, bevelled(base, pal.hull, 7 * k, 0.4f));
+    innerLine(cell.canvas, base, 6 * k, 1.0f * k, kShade);
+    PlateSpec plate;
+    plate.panelsX = 2, plate.panelsY = 2, plate.look = look, plate.corner = 4;
+    paintPlating(cell, {c.x - W * 0.26f, c.y - H * 0.1f, c.x + W * 0.26f, c.y + H * 0.32f}, plate);
+    fill(cell.canvas, intersect(base, box({0, c.y - H * 0.3f, W, c.y - H * 0.2f})), pal.accent);
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 lamp{c.x + side * W * 0.3f, c.y - H * 0.25f};
+        fill(cell.canvas, circle(lamp, W * 0.03f), pal.glow);
+        paint::glow(cell.canvas, lamp, W * 0.06f, pal.glow * 0.6f, 2);
+    }
+    weather(cell.canvas, k, cell.seed);
 }
 
 void paintProw(Cell& cell, int look) {

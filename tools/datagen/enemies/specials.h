@@ -32,6 +32,8 @@ void paintCarrierDeck(Cell& cell, int look);
 void paintFortress(Cell& cell, int look);
 // A heavy tracked boss chassis.
 void paintHeavyChassis(Cell& cell, int look);
+// An octagonal armoured turret base (its guns are separate parts).
+void paintTurretBase(Cell& cell, int look);
 // The armoured front of a tracked boss.
 void paintProw(Cell& cell, int look);
 // A six-legged walking boss's hull.
