@@ -324,9 +324,11 @@ void paintHeavyChassis(Cell& cell, int look) {
     const Palette& pal = lookPalette(look);
     const float W = cell.w(), H = cell.h(), k = cell.k;
     VehicleSpec spec;
-    // The boss drives on separate tread parts that show beside and beyond the hull.
-    spec.body = 0.7f, spec.length = 0.9f, spec.look = look, spec.turretRing = false;
-    spec.skirts = false, spec.wheels = false;
+    // Stage 1's boss drives on separate tread parts that show beside and beyond the hull;
+    // the others carry their treads under skirts.
+    const bool ownTreads = look == 1;
+    spec.body = ownTreads ? 0.7f : 0.56f, spec.length = 0.9f, spec.look = look;
+    spec.turretRing = false, spec.skirts = !ownTreads, spec.wheels = false;
     paintVehicle(cell, spec);
     PlateSpec plate;
     plate.panelsX = 2, plate.panelsY = 3, plate.look = look, plate.vents = true;
@@ -341,11 +343,18 @@ void paintHeavyChassis(Cell& cell, int look) {
 }
 
 void paintFlyingBoss(Cell& cell, int look) {
+    // Each boss file gets its own proportions from its path, so two bosses of a stage differ.
     const float k = cell.k;
+    const uint64_t pick = cell.fileSeed() / 11u;
     CraftSpec spec;
-    spec.length = 0.96f, spec.body = 0.26f, spec.span = 0.98f, spec.wingAt = 0.3f,
-    spec.chord = 0.55f, spec.tipChord = 0.22f, spec.sweep = 0.28f, spec.tailSpan = 0.5f,
-    spec.engines = 4, spec.pods = 2;
+    spec.length = 0.96f, spec.body = 0.22f + 0.03f * float(pick % 3);
+    spec.span = 0.9f + 0.03f * float(pick % 4), spec.wingAt = 0.25f + 0.05f * float((pick / 3) % 3);
+    spec.chord = 0.45f + 0.05f * float((pick / 5) % 3),
+    spec.tipChord = 0.12f + 0.05f * float((pick / 7) % 3);
+    spec.sweep = 0.1f + 0.08f * float((pick / 11) % 4),
+    spec.tailSpan = (pick / 13) % 2 ? 0.5f : 0.0f;
+    spec.engines = 2 + int((pick / 17) % 3) * 2, spec.pods = int((pick / 19) % 3);
+    spec.twinBoom = (pick / 23) % 3 == 0;
     spec.look = look;
     paintCraft(cell, spec);
     const Palette& pal = lookPalette(look);
