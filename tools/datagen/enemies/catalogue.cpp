@@ -398,7 +398,7 @@ BulletSpec stageBullet(const std::string& path, int look) {
 // turrets, square sheets hatches or turrets that recoil.
 void paintGenericPart(Cell& c, int look) {
     const float aspect = c.h() / c.w();  // upright: > 1 long along the nose axis
-    const uint64_t pick = c.fileSeed() / 7u;
+    const uint64_t pick = (c.fileSeed() * 0x9e3779b97f4a7c15ull) >> 35;
     if (aspect > 3.0f || aspect < 0.33f) {
         paintArm(c, look);
     } else if (aspect > 1.7f) {
@@ -408,10 +408,17 @@ void paintGenericPart(Cell& c, int look) {
         paintTurret(c, s);
     } else if (aspect < 0.6f) {
         paintArm(c, look);
-    } else if (c.frames > 1 && pick % 2 == 0) {
+    } else if (c.frames > 1 && pick % 4 == 0) {
         paintHatch(c, look, c.frames);
-    } else if (pick % 5 == 1) {
+    } else if (c.frames > 1 && pick % 4 == 2) {
+        paintRotor(c, look);
+    } else if (pick % 4 == 3) {
         paintCore(c, look);
+    } else if (c.frames == 1 && pick % 8 == 1) {
+        PlateSpec s;
+        s.look = look, s.panelsX = 2, s.panelsY = 2, s.corner = 4;
+        paintPlating(c, {c.w() * 0.06f, c.h() * 0.06f, c.w() * 0.94f, c.h() * 0.94f}, s);
+        rim(c.canvas, c.k);
     } else {
         TurretSpec s;
         s.look = look, s.barrels = 1 + int(pick % 3), s.square = pick % 4 == 0;
@@ -423,7 +430,7 @@ void paintGenericPart(Cell& c, int look) {
 // An enemy of a stage judged by its name and its stage.
 void paintGenericEnemy(Cell& c, int look, bool boss) {
     const float aspect = c.h() / c.w();
-    const uint64_t pick = c.fileSeed() / 7u;
+    const uint64_t pick = (c.fileSeed() * 0x9e3779b97f4a7c15ull) >> 35;
     if (boss) {
         if (groundLook(look))
             paintHeavyChassis(c, look);

@@ -236,6 +236,28 @@ void paintStarGun(Cell& cell, int look) {
     rim(cell.canvas, k);
 }
 
+void paintRotor(Cell& cell, int look) {
+    const Palette& pal = lookPalette(look);
+    const float W = cell.w(), H = cell.h(), k = cell.k;
+    const Vec2 c{W * 0.5f, H * 0.5f};
+    const float R = std::min(W, H) * 0.46f;
+    const Shape housing = paint::ring(c, R * 0.88f, R * 0.2f);
+    fill(cell.canvas, circle(c, R * 0.8f), Color::hex(0x141618));
+    // Blades turn a little each frame (a quarter of the blade spacing over the sheet).
+    const int blades = 5;
+    const float spin = cell.phase() * 2 * paint::kPi / blades;
+    for (int i = 0; i < blades; ++i) {
+        const float a = spin + i * 2 * paint::kPi / blades;
+        const Shape blade =
+            polygon({c + paint::polar(R * 0.15f, a - 0.4f), c + paint::polar(R * 0.78f, a - 0.15f),
+                     c + paint::polar(R * 0.78f, a + 0.2f), c + paint::polar(R * 0.15f, a + 0.4f)});
+        fill(cell.canvas, blade, bevelled(blade, pal.metal, 1.5f * k, 0.6f));
+    }
+    fill(cell.canvas, housing, bevelled(housing, pal.hull, R * 0.08f, 0.4f));
+    fill(cell.canvas, circle(c, R * 0.2f), domed(c, R * 0.2f, R * 0.2f, pal.hullAlt, 0.6f));
+    fill(cell.canvas, paint::ring(c, R * 0.9f, 1.0f * k), pal.accent.shaded(0.85f));
+}
+
 void paintCore(Cell& cell, int look) {
     const Palette& pal = lookPalette(look);
     const float W = cell.w(), H = cell.h(), k = cell.k;

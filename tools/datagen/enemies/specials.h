@@ -24,6 +24,8 @@ void paintArm(Cell& cell, int look);
 void paintPod(Cell& cell, int look);
 // A radial star gun.
 void paintStarGun(Cell& cell, int look);
+// A fan in a round housing; its blades turn over the frames.
+void paintRotor(Cell& cell, int look);
 // A glowing core in an armoured socket.
 void paintCore(Cell& cell, int look);
 // The carrier deck the player is launched from.
