@@ -141,7 +141,7 @@ const Special kSpecials[] = {
     {"data/enemy/standard1/teki02.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCrate(c, 0); }); }},
     {"data/enemy/standard1/teki02shadow.bmp", T, CUT,
-     [] { return CellPainter([](Cell& c) { paintShadowShape(c, false); }); }},
+     [] { return CellPainter([](Cell& c) { paintCamoNet(c, 0); }); }},
     {"data/enemy/standard1/teki04.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintEmplacement(c, 0); }); }},
     {"data/enemy/standard1/teki04_2.bmp", T, CUT,

@@ -125,6 +125,24 @@ void paintFootprint(Cell& cell) {
     fill(cell.canvas, paint::ring(c, W * 0.3f, 1.2f * k), Color::hex(0x8a7a5a, 0.25f));
 }
 
+void paintCamoNet(Cell& cell, int look) {
+    const Palette& pal = lookPalette(look);
+    const float W = cell.w(), H = cell.h(), k = cell.k;
+    const uint32_t s = uint32_t(cell.seed);
+    const Shape net = paint::box({W * 0.04f, H * 0.04f, W * 0.96f, H * 0.96f}, W * 0.12f);
+    const float mesh = 5 * k;
+    fill(cell.canvas, net, [&](Vec2 p, float d) {
+        const float n = fbm(p.x / (7 * k), p.y / (7 * k), 3, s);
+        Color col =
+            n > 0.5f ? pal.hullAlt.shaded(0.6f) : paint::mix(pal.hull, Color::hex(0x3a3424), 0.5f);
+        const bool strand =
+            std::fmod(p.x + p.y, mesh) < 0.9f * k || std::fmod(p.x - p.y + 999, mesh) < 0.9f * k;
+        if (strand) col = col.shaded(0.5f);
+        // The net frays toward its edge.
+        return col * std::min(1.0f, -d / (4 * k) + 0.3f);
+    });
+}
+
 void paintShadowShape(Cell& cell, bool round) {
     const float W = cell.w(), H = cell.h();
     const Shape s = round ? paint::ellipse({W * 0.5f, H * 0.5f}, W * 0.45f, H * 0.45f)

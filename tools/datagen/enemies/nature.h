@@ -13,6 +13,8 @@ void paintCloud(Cell& cell, float coverage, Color tint);
 void paintDust(Cell& cell, Color tint);
 void paintPlanet(Cell& cell);
 void paintFootprint(Cell& cell);
+// A camouflage net laid over a ground object.
+void paintCamoNet(Cell& cell, int look);
 // A flat dark silhouette for a cast shadow of the cell's size (ellipse or rounded box).
 void paintShadowShape(Cell& cell, bool round);
 // A soft-edged field of one colour (screen flashes, fades).
