@@ -230,7 +230,7 @@ void paintBossDeath(Sheet& s) {
                 const Vec2 q = p - m;
                 const float d = length(q) / r;
                 const float a = std::atan2(q.y, q.x);
-                const float streak = 0.75f + 0.5f * valueNoise(a * 6 + 20, 3.0f, seed);
+                const float streak = 0.75f + 0.5f * circularNoise(a, 6, 3.0f, seed);
                 const float core = std::pow(clamp01(1 - d * 1.6f), 1.5f);
                 const float ringGlow = std::exp(-std::pow((d - 0.78f) / 0.09f, 2.0f)) * streak;
                 const float haze = std::pow(clamp01(1 - d), 2.0f) * 0.6f;

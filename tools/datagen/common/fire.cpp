@@ -74,6 +74,24 @@ void smokePuff(Canvas& c, Vec2 centre, float radius, float phase, float density,
     });
 }
 
+void flameTongue(Canvas& c, Vec2 base, float height, float width, float phase, uint32_t seed,
+                 Blend blend) {
+    const Rect area{base.x - width, base.y - height, base.x + width, base.y + width * 0.3f};
+    fill(
+        c, box(area),
+        [&](Vec2 p, float) {
+            const float n =
+                fbm((p.x - base.x) / width * 1.6f, (p.y - base.y) / height * 2.5f + phase, 3, seed);
+            const float along = clamp01((base.y - p.y) / height);
+            const float across = std::abs(p.x - base.x) / (width * (1 - along * 0.75f) + 0.01f);
+            const float k = clamp01(1.25f - across - along * 0.8f + (n - 0.5f) * 1.1f);
+            if (k <= 0) return transparent;
+            const Color col = style::fireRamp().at(1 - k);
+            return blend == Blend::add ? col * k : col.withAlpha(clamp01(k * 2.5f) * col.a);
+        },
+        blend);
+}
+
 void sparkBurst(Canvas& c, Vec2 centre, float radius, float t, int count, Color color,
                 uint32_t seed, Blend blend) {
     Rng rng(seed);

@@ -115,17 +115,8 @@ void paintTrail(Sheet& s) {
 void paintFire(Sheet& s) {
     const uint32_t seed = seedOf(s);
     s.eachCell([&](Canvas& c, int i) {
-        const float w = c.width(), h = c.height();
-        fill(
-            c, box({0, 0, w, h}),
-            [&](Vec2 p, float) {
-                const float n = fbm(p.x * 0.18f, p.y * 0.12f + i * 0.7f, 3, seed);
-                const float along = clamp01((p.y - h * 0.2f) / (h * 0.75f));
-                const float across = std::abs(p.x - w * 0.5f) / (w * 0.32f * (1 - along * 0.7f));
-                const float k = clamp01(1.2f - across - along * 0.6f + (n - 0.5f) * 0.9f);
-                return style::fireRamp().at(1 - k) * k;
-            },
-            Blend::add);
+        common::flameTongue(c, {c.width() * 0.5f, c.height() * 0.85f}, c.height() * 0.75f,
+                            c.width() * 0.3f, i * 0.7f, seed, Blend::add);
     });
 }
 
