@@ -254,9 +254,9 @@ void paintBossRays(Sheet& s) {
                 const float along = clamp01((base - p.y) / base);  // 0 at the centre, 1 far out
                 const float width = w * 0.42f * (1 - along * 0.85f) * (1 - t * 0.4f);
                 const float across = std::abs(p.x - w * 0.5f) / std::max(1.0f, width);
-                const float flicker = 0.7f + 0.6f * valueNoise(p.y * 0.02f, float(i), seed);
+                const float flicker = 0.75f + 0.5f * valueNoise(p.y * 0.008f, float(i) * 3, seed);
                 const float k = std::exp(-across * across * 2.5f) * (1 - along) * flicker;
-                return mix(Color::hex(0xffb060), Color::hex(0xffffff), clamp01(k * 1.4f)) * k;
+                return mix(Color::hex(0xff6a1a), Color::hex(0xfff4d0), clamp01(k * 1.3f)) * k;
             },
             Blend::add);
     });
