@@ -87,7 +87,7 @@ void paintSparks(Sheet& s, Color color) {
     const uint32_t seed = seedOf(s);
     s.eachCell([&](Canvas& c, int i) {
         const float t = i / 5.0f;
-        common::sparkBurst(c, middle(c), c.width() * 0.48f, t, 8, color, seed, Blend::over);
+        common::sparkBurst(c, middle(c), c.width() * 0.48f, t, 12, color, seed, Blend::over);
         if (i < 3) fill(c, circle(middle(c), c.width() * 0.07f * (1 - t)), Color::hex(0xffffe0));
     });
 }

@@ -100,12 +100,15 @@ void sparkBurst(Canvas& c, Vec2 centre, float radius, float t, int count, Color 
         const float speed = rng.range(0.55f, 1.0f);
         const float head = radius * speed * (0.4f + 0.6f * t);
         const float tail = head * (0.3f + 0.45f * t);
-        const float w = std::max(0.7f, radius * 0.07f * (1 - 0.6f * t));
+        const float w = std::max(0.6f, radius * 0.055f * (1 - 0.6f * t));
         const Vec2 a0 = centre + polar(tail, a), a1 = centre + polar(head, a);
         // Added light fades out; opaque sparks keep their cover and cool in colour instead.
         const Color hot = mix(Color::hex(0xffffff), color, t);
         const Color col = blend == Blend::add ? hot * (1 - t * 0.7f) : hot;
-        fill(c, capsule(a0, a1, w), col, blend);
+        // Tapered streak: thin where it came from, full width at its head.
+        const Vec2 side = polar(w, a + kPi / 2), thin = side * 0.25f;
+        fill(c, unite(polygon({a0 + thin, a1 + side, a1 - side, a0 - thin}), circle(a1, w)), col,
+             blend);
     }
 }
 
