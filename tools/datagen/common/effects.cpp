@@ -297,7 +297,7 @@ const datagen::PainterRegistration registrations[] = {
     datagen::PainterRegistration{
         {"data/effect/bakkaabe*.png", Storage::turned, Output::cutout, &paintWallBursts}},
     datagen::PainterRegistration{
-        {"data/weapon/exp03.bmp", Storage::turned, Output::light, &paintMissileBlast}},
+        {"data/weapon/exp03.bmp", Storage::turned, Output::cutout, &paintMissileBlast}},
     datagen::PainterRegistration{
         {"data/effect/bak5.bmp", Storage::turned, Output::cutout, &paintSmoke}},
     datagen::PainterRegistration{
