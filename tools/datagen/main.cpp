@@ -19,6 +19,7 @@
 #include "contact/contact_sheet.h"
 #include "manifest_files.h"
 #include "paint/encode.h"
+#include "paint/text.h"
 #include "placeholder.h"
 #include "registry.h"
 
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("datagen: %zu pictures, %d rewritten, %d unclaimed, %.1f s on %d threads\n",
                 files.size(), written.load(), missing, seconds, jobs);
+    paint::closeFonts();
     IMG_Quit();
     SDL_Quit();
     return failed ? 1 : 0;

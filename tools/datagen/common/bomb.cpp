@@ -28,8 +28,8 @@ void paintBlast(Sheet& s) {
             const float d = length(q) / r;
             const float a = std::atan2(q.y, q.x);
             const float n = fbm(q.x * 0.018f + i * 0.37f, q.y * 0.018f - i * 0.21f, 4, seed);
-            const float swirl = valueNoise(a * 5 + d * 3, float(i), seed + 9);
-            const float streak = valueNoise(a * 9, 0.5f + i * 0.3f, seed + 4);
+            const float swirl = circularNoise(a, 5, d * 3 + i, seed + 9);
+            const float streak = circularNoise(a, 9, 0.5f + i * 0.3f, seed + 4);
             const float heat =
                 clamp01(1.3f - d * 0.85f + (n - 0.5f) * 0.8f + (streak - 0.5f) * 0.35f);
             const float rim = std::exp(-std::pow((d - 1.0f) / 0.06f, 2.0f)) * (0.6f + 0.6f * swirl);

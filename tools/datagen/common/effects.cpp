@@ -87,7 +87,7 @@ void paintSparks(Sheet& s, Color color) {
     const uint32_t seed = seedOf(s);
     s.eachCell([&](Canvas& c, int i) {
         const float t = i / 5.0f;
-        common::sparkBurst(c, middle(c), c.width() * 0.48f, t, 8, color, seed, Blend::over);
+        common::sparkBurst(c, middle(c), c.width() * 0.48f, t, 12, color, seed, Blend::over);
         if (i < 3) fill(c, circle(middle(c), c.width() * 0.07f * (1 - t)), Color::hex(0xffffe0));
     });
 }
@@ -230,7 +230,7 @@ void paintBossDeath(Sheet& s) {
                 const Vec2 q = p - m;
                 const float d = length(q) / r;
                 const float a = std::atan2(q.y, q.x);
-                const float streak = 0.75f + 0.5f * valueNoise(a * 6 + 20, 3.0f, seed);
+                const float streak = 0.75f + 0.5f * circularNoise(a, 6, 3.0f, seed);
                 const float core = std::pow(clamp01(1 - d * 1.6f), 1.5f);
                 const float ringGlow = std::exp(-std::pow((d - 0.78f) / 0.09f, 2.0f)) * streak;
                 const float haze = std::pow(clamp01(1 - d), 2.0f) * 0.6f;
@@ -254,9 +254,9 @@ void paintBossRays(Sheet& s) {
                 const float along = clamp01((base - p.y) / base);  // 0 at the centre, 1 far out
                 const float width = w * 0.42f * (1 - along * 0.85f) * (1 - t * 0.4f);
                 const float across = std::abs(p.x - w * 0.5f) / std::max(1.0f, width);
-                const float flicker = 0.7f + 0.6f * valueNoise(p.y * 0.02f, float(i), seed);
+                const float flicker = 0.75f + 0.5f * valueNoise(p.y * 0.008f, float(i) * 3, seed);
                 const float k = std::exp(-across * across * 2.5f) * (1 - along) * flicker;
-                return mix(Color::hex(0xffb060), Color::hex(0xffffff), clamp01(k * 1.4f)) * k;
+                return mix(Color::hex(0xff6a1a), Color::hex(0xfff4d0), clamp01(k * 1.3f)) * k;
             },
             Blend::add);
     });
@@ -297,7 +297,7 @@ const datagen::PainterRegistration registrations[] = {
     datagen::PainterRegistration{
         {"data/effect/bakkaabe*.png", Storage::turned, Output::cutout, &paintWallBursts}},
     datagen::PainterRegistration{
-        {"data/weapon/exp03.bmp", Storage::turned, Output::light, &paintMissileBlast}},
+        {"data/weapon/exp03.bmp", Storage::turned, Output::cutout, &paintMissileBlast}},
     datagen::PainterRegistration{
         {"data/effect/bak5.bmp", Storage::turned, Output::cutout, &paintSmoke}},
     datagen::PainterRegistration{

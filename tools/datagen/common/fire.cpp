@@ -74,6 +74,24 @@ void smokePuff(Canvas& c, Vec2 centre, float radius, float phase, float density,
     });
 }
 
+void flameTongue(Canvas& c, Vec2 base, float height, float width, float phase, uint32_t seed,
+                 Blend blend) {
+    const Rect area{base.x - width, base.y - height, base.x + width, base.y + width * 0.3f};
+    fill(
+        c, box(area),
+        [&](Vec2 p, float) {
+            const float n =
+                fbm((p.x - base.x) / width * 1.6f, (p.y - base.y) / height * 2.5f + phase, 3, seed);
+            const float along = clamp01((base.y - p.y) / height);
+            const float across = std::abs(p.x - base.x) / (width * (1 - along * 0.75f) + 0.01f);
+            const float k = clamp01(1.25f - across - along * 0.8f + (n - 0.5f) * 1.1f);
+            if (k <= 0) return transparent;
+            const Color col = style::fireRamp().at(1 - k);
+            return blend == Blend::add ? col * k : col.withAlpha(clamp01(k * 2.5f) * col.a);
+        },
+        blend);
+}
+
 void sparkBurst(Canvas& c, Vec2 centre, float radius, float t, int count, Color color,
                 uint32_t seed, Blend blend) {
     Rng rng(seed);
@@ -82,12 +100,15 @@ void sparkBurst(Canvas& c, Vec2 centre, float radius, float t, int count, Color 
         const float speed = rng.range(0.55f, 1.0f);
         const float head = radius * speed * (0.4f + 0.6f * t);
         const float tail = head * (0.3f + 0.45f * t);
-        const float w = std::max(0.7f, radius * 0.07f * (1 - 0.6f * t));
+        const float w = std::max(0.6f, radius * 0.055f * (1 - 0.6f * t));
         const Vec2 a0 = centre + polar(tail, a), a1 = centre + polar(head, a);
         // Added light fades out; opaque sparks keep their cover and cool in colour instead.
         const Color hot = mix(Color::hex(0xffffff), color, t);
         const Color col = blend == Blend::add ? hot * (1 - t * 0.7f) : hot;
-        fill(c, capsule(a0, a1, w), col, blend);
+        // Tapered streak: thin where it came from, full width at its head.
+        const Vec2 side = polar(w, a + kPi / 2), thin = side * 0.25f;
+        fill(c, unite(polygon({a0 + thin, a1 + side, a1 - side, a0 - thin}), circle(a1, w)), col,
+             blend);
     }
 }
 

@@ -23,6 +23,9 @@ void burst(paint::Canvas& c, paint::Vec2 centre, float radius, float t, uint32_t
 // A looping smoke puff (phase 0..1 wraps), lit from the upper left.
 void smokePuff(paint::Canvas& c, paint::Vec2 centre, float radius, float phase, float density,
                uint32_t seed);
+// A licking flame rising from `base` (up the picture), shaped by noise; `phase` animates it.
+void flameTongue(paint::Canvas& c, paint::Vec2 base, float height, float width, float phase,
+                 uint32_t seed, paint::Blend blend = paint::Blend::over);
 // Radiating spark streaks: t = 0 fresh .. 1 gone.
 void sparkBurst(paint::Canvas& c, paint::Vec2 centre, float radius, float t, int count,
                 paint::Color color, uint32_t seed, paint::Blend blend = paint::Blend::add);

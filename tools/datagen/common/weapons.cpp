@@ -115,17 +115,8 @@ void paintTrail(Sheet& s) {
 void paintFire(Sheet& s) {
     const uint32_t seed = seedOf(s);
     s.eachCell([&](Canvas& c, int i) {
-        const float w = c.width(), h = c.height();
-        fill(
-            c, box({0, 0, w, h}),
-            [&](Vec2 p, float) {
-                const float n = fbm(p.x * 0.18f, p.y * 0.12f + i * 0.7f, 3, seed);
-                const float along = clamp01((p.y - h * 0.2f) / (h * 0.75f));
-                const float across = std::abs(p.x - w * 0.5f) / (w * 0.32f * (1 - along * 0.7f));
-                const float k = clamp01(1.2f - across - along * 0.6f + (n - 0.5f) * 0.9f);
-                return style::fireRamp().at(1 - k) * k;
-            },
-            Blend::add);
+        common::flameTongue(c, {c.width() * 0.5f, c.height() * 0.85f}, c.height() * 0.75f,
+                            c.width() * 0.3f, i * 0.7f, seed, Blend::add);
     });
 }
 
@@ -219,25 +210,21 @@ void paintBlueSparkle(Sheet& s) {
     paintBeamSparkle(s, style::kWeaponBlue);
 }
 
-// Energy blade: a red crescent slash, sharper on its leading edge.
+// Energy blade: a long red lance of light pointing forward, its edge flickering per frame.
 void paintBlade(Sheet& s) {
+    const uint32_t seed = seedOf(s);
     s.eachCell([&](Canvas& c, int i) {
         const float w = c.width(), h = c.height();
-        const float t = i / 5.0f;
-        const Vec2 centre{w * 0.5f, h * 0.78f};
-        const float r = h * 0.6f;
-        fill(
-            c, box({0, 0, w, h}),
-            [&](Vec2 p, float) {
-                const Vec2 q = p - centre;
-                const float d = length(q);
-                const float a = std::atan2(q.x, -q.y);
-                const float arc = clamp01(1 - std::abs(a) / (1.0f + 0.3f * t));
-                const float band = std::exp(-std::pow((d - r) / (w * 0.07f), 2.0f));
-                const float k = band * arc * (1 - 0.5f * t);
-                return style::kWeaponRed * k + Color::hex(0xffffff) * (k * k * 0.8f);
-            },
-            Blend::add);
+        const float pulse = 0.8f + 0.2f * std::sin(i * 2.1f);
+        fill(c, box({0, 0, w, h}), [&](Vec2 p, float) {
+            const float along = clamp01((h * 0.95f - p.y) / (h * 0.9f));  // 0 base .. 1 tip
+            const float half = w * 0.22f * pulse * std::sqrt(std::max(0.0f, 1 - along)) + 0.5f;
+            const float n = valueNoise(p.y * 0.08f, float(i) * 2, seed);
+            const float across = std::abs(p.x - w * 0.5f) / (half * (0.85f + 0.3f * n));
+            const float k = clamp01(1 - across) * smoothstep(0.0f, 0.08f, along);
+            return mix(style::kWeaponRed.shaded(0.8f), Color::hex(0xfff0e8), k * k)
+                .withAlpha(clamp01(k * 2.5f));
+        });
     });
 }
 
@@ -247,13 +234,13 @@ const datagen::PainterRegistration registrations[] = {
     datagen::PainterRegistration{
         {"data/weapon/mainShot01.png", Storage::turned, Output::cutout, &paintFanShot}},
     datagen::PainterRegistration{
-        {"data/weapon/parti.png", Storage::turned, Output::light, &paintShotSpark}},
+        {"data/weapon/parti.png", Storage::turned, Output::cutout, &paintShotSpark}},
     datagen::PainterRegistration{
         {"data/weapon/homing.png", Storage::turned, Output::cutout, &paintHomingMissile}},
     datagen::PainterRegistration{
         {"data/weapon/zanzou.png", Storage::turned, Output::cutout, &paintTrail}},
     datagen::PainterRegistration{
-        {"data/weapon/fire.bmp", Storage::turned, Output::light, &paintFire}},
+        {"data/weapon/fire.bmp", Storage::turned, Output::cutout, &paintFire}},
     datagen::PainterRegistration{
         {"data/weapon/laser.bmp", Storage::turned, Output::light, &paintGreenBeam}},
     datagen::PainterRegistration{
@@ -271,7 +258,7 @@ const datagen::PainterRegistration registrations[] = {
     datagen::PainterRegistration{
         {"data/weapon/lasereff2.bmp", Storage::turned, Output::light, &paintBlueSparkle}},
     datagen::PainterRegistration{
-        {"data/weapon/bladeR.bmp", Storage::turned, Output::light, &paintBlade}},
+        {"data/weapon/bladeR.bmp", Storage::turned, Output::cutout, &paintBlade}},
 };
 
 }  // namespace

@@ -17,10 +17,10 @@ void scorch(Canvas& c, Vec2 m, float r, uint32_t seed) {
         const Vec2 q = p - m;
         const float a = std::atan2(q.y, q.x);
         const float n = fbm(q.x * 4 / r, q.y * 4 / r, 4, seed);
-        const float rays = valueNoise(a * 7, 1.5f, seed + 1);
+        const float rays = circularNoise(a, 7, 1.5f, seed + 1);
         const float d = length(q) / r + (n - 0.5f) * 0.5f - (rays - 0.5f) * 0.25f;
         const float k = clamp01(1.1f - d) * 0.95f;
-        return mix(Color::hex(0x141210), Color::hex(0x3a3026), clamp01(d)) * clamp01(k * 1.6f);
+        return mix(Color::hex(0x0c0a08), Color::hex(0x3a3026), clamp01(d)) * clamp01(k * 2.4f);
     });
 }
 
@@ -54,14 +54,8 @@ void flames(Canvas& c, Vec2 m, float r, int frame, uint32_t seed) {
     Rng rng(seed + 5);
     for (int i = 0; i < 3; ++i) {
         const Vec2 p = m + polar(r * 0.3f * rng.uniform(), rng.range(0, 2 * kPi));
-        const float h = r * rng.range(0.18f, 0.3f) * (0.8f + 0.3f * std::sin(frame * 1.57f + i));
-        fill(c,
-             polygon({p + Vec2{-h * 0.35f, 0}, p + Vec2{h * 0.35f, 0},
-                      p + Vec2{h * 0.1f * (frame % 2 ? 1 : -1), -h}}),
-             linearGradient(p, p + Vec2{0, -h},
-                            {{0.0f, Color::hex(0xffe080)},
-                             {0.5f, Color::hex(0xff7a20)},
-                             {1.0f, Color::hex(0xc02000, 0.0f)}}));
+        common::flameTongue(c, p, r * rng.range(0.25f, 0.4f), r * rng.range(0.1f, 0.16f),
+                            frame * 0.6f, seed + uint32_t(i));
     }
 }
 
@@ -72,6 +66,15 @@ void paintWreck(Sheet& s, bool burning, int pieces) {
         const float r = c.width() * 0.46f;
         scorch(c, m, r, seed);
         Rng rng(seed + (burning ? 0u : uint32_t(frame) * 13));
+        // The burnt-out hull in the middle, then the pieces thrown around it.
+        const Shape hull = transformed(
+            box({m.x - r * 0.32f, m.y - r * 0.2f, m.x + r * 0.32f, m.y + r * 0.2f}, r * 0.06f), m,
+            rng.range(0, kPi));
+        style::hullPlate(c, hull, Color::hex(0x3e3c3a), r * 0.07f, 1.2f, true);
+        fill(c, hull,
+             radialGradient(
+                 m, r * 0.35f,
+                 {{0.0f, Color::hex(0x0a0806, 0.8f)}, {1.0f, Color::hex(0x0a0806, 0.0f)}}));
         debris(c, m, r, pieces, style::kEnemyGrey, rng);
         embers(c, m, r, frame, seed + 2);
         if (burning) {

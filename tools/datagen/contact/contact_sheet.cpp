@@ -83,11 +83,9 @@ int writeContactSheets(const std::vector<ManifestFile>& files, const std::string
         if (painter && painter->storage == Storage::turned) pic = turnedCounterClockwise(pic);
         // Small pictures are enlarged so their detail can be judged; large ones shrunk.
         const int cell = std::max(f.layout.cellW, f.layout.cellH);
-        const int longest = std::max(pic.width(), pic.height());
-        const float scale = std::min(cell < 70    ? 3.0f
-                                     : cell < 140 ? 2.0f
-                                                  : 1.0f,
-                                     float(kMaxTile) / float(longest));
+        const float enlarge = cell < 70 ? 3.0f : cell < 140 ? 2.0f : 1.0f;
+        const float scale = std::min({enlarge, float(kMaxTile) / float(pic.width()),
+                                      float(kMaxPageHeight - 60) / float(pic.height())});
         const int tw = std::max(int(pic.width() * scale), 150);
         const int th = int(pic.height() * scale) + kLabelHeight;
         if (page.x + tw > kPageWidth - 8)

@@ -50,6 +50,13 @@ float tiledNoise(float x, float y, int px, int py, uint32_t seed) {
     return interpolated(x, y, px, py, seed);
 }
 
+float circularNoise(float radians, int lobes, float y, uint32_t seed) {
+    constexpr float kTurn = 6.28318530718f;
+    float u = radians / kTurn;
+    u -= std::floor(u);
+    return interpolated(u * lobes, y, lobes, 0, seed);
+}
+
 float fbm(float x, float y, int octaves, uint32_t seed) {
     float sum = 0, amp = 0.5f, norm = 0;
     for (int i = 0; i < octaves; ++i) {

@@ -29,4 +29,8 @@ float fbm(float x, float y, int octaves, uint32_t seed);
 // Noise that tiles with period (px, py) lattice units: for seamless textures.
 float tiledNoise(float x, float y, int px, int py, uint32_t seed);
 
+// Noise around a circle (`lobes` lattice cells per turn), seamless where the angle wraps;
+// `y` moves along a second axis (time, radius).
+float circularNoise(float radians, int lobes, float y, uint32_t seed);
+
 }  // namespace paint

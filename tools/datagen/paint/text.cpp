@@ -16,9 +16,9 @@ namespace {
 
 // FreeType is not thread-safe: every font call goes through this lock.
 std::mutex fontLock;
+std::map<std::pair<int, int>, TTF_Font*> cache;  // opened fonts by face and size
 
 TTF_Font* font(Face face, int size) {
-    static std::map<std::pair<int, int>, TTF_Font*> cache;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         std::fprintf(stderr, "datagen: TTF_Init failed: %s\n", TTF_GetError());
         std::exit(1);
@@ -56,6 +56,14 @@ Canvas textMask(std::string_view text, int pointSize, Face face) {
     }
     SDL_FreeSurface(rgba);
     return out;
+}
+
+void closeFonts() {
+    std::lock_guard<std::mutex> hold(fontLock);
+    for (auto& entry : cache)
+        TTF_CloseFont(entry.second);
+    cache.clear();
+    if (TTF_WasInit()) TTF_Quit();
 }
 
 FontMetrics fontMetrics(int pointSize, Face face) {

@@ -11,6 +11,9 @@ enum class Face { monoBold, sansBold };
 
 // White text whose alpha is the glyph coverage, cropped to the font's line box.
 Canvas textMask(std::string_view text, int pointSize, Face face = Face::monoBold);
+// Closes every font opened so far (at the end of a run).
+void closeFonts();
+
 // Distances from the top of a textMask to the baseline, and of capitals above it.
 struct FontMetrics {
     int ascent;
