@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 kind=${1:-release}
 case "$kind" in
   release) dir=build; flags=() ;;
-  asan) dir=build-asan; flags=(-DKORVANTH_SANITIZE=ON -DKORVANTH_BUILD_DATA=OFF -DCMAKE_BUILD_TYPE=Debug) ;;
+  # The sanitizer build borrows the data tree of the release build (build that first).
+  asan) dir=build-asan; flags=(-DKORVANTH_SANITIZE=ON -DKORVANTH_BUILD_DATA=OFF -DCMAKE_BUILD_TYPE=Debug
+                               "-DKORVANTH_DATA_FROM=$PWD/build/game") ;;
   *) echo "usage: scripts/build.sh [release|asan]" >&2; exit 2 ;;
 esac
 
