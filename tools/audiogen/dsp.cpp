@@ -84,25 +84,20 @@ void StateVariableFilter::run(float in, float cutoffHz, float resonance) {
         damp_ = 2.0f * (1.0f - std::clamp(resonance, 0.0f, 0.97f));
     }
     for (int pass = 0; pass < 2; ++pass) {
-        low += coef_ * band;
-        high_ = in - low - damp_ * band;
-        band += coef_ * high_;
+        low_ += coef_ * band_;
+        high_ = in - low_ - damp_ * band_;
+        band_ += coef_ * high_;
     }
 }
 
 float StateVariableFilter::lowPass(float in, float cutoffHz, float resonance) {
     run(in, cutoffHz, resonance);
-    return low;
+    return low_;
 }
 
 float StateVariableFilter::highPass(float in, float cutoffHz, float resonance) {
     run(in, cutoffHz, resonance);
     return high_;
-}
-
-float StateVariableFilter::bandPass(float in, float cutoffHz, float resonance) {
-    run(in, cutoffHz, resonance);
-    return band;
 }
 
 float Adsr::level(float t, float held) const {
@@ -123,10 +118,6 @@ float midiToHz(float note) {
     return 440.0f * std::exp2((note - 69.0f) / 12.0f);
 }
 
-float softClip(float x) {
-    return std::tanh(x);
-}
-
 float exponentialSweep(float from, float to, float t01, float curve) {
     const float shaped = 1.0f - std::pow(1.0f - std::clamp(t01, 0.0f, 1.0f), curve);
     return from * std::pow(to / from, shaped);
@@ -145,15 +136,15 @@ void applyEcho(Samples& mono, float delaySec, float feedback, float mix) {
 
 void addPingPongDelay(const Samples& send, Samples& out, float delaySec, float feedback,
                       float damping) {
-    const size_t frames = send.size() / 2;
+    const size_t frames = std::min(out.size() / 2, send.size());
     const size_t delay = static_cast<size_t>(delaySec * kSampleRateF);
     if (delay == 0 || delay >= frames) return;
     // Each channel's echo feeds the other, so repeats bounce between the speakers.
-    Samples line(send.size(), 0.0f);
+    Samples line(out.size(), 0.0f);
     float smoothL = 0.0f, smoothR = 0.0f;
     for (size_t i = delay; i < frames; ++i) {
         const size_t j = i - delay;
-        const float inL = 0.5f * (send[2 * j] + send[2 * j + 1]) + line[2 * j + 1] * feedback;
+        const float inL = send[j] + line[2 * j + 1] * feedback;
         const float inR = line[2 * j] * feedback;
         smoothL += (inL - smoothL) * (1.0f - damping);
         smoothR += (inR - smoothR) * (1.0f - damping);
@@ -208,9 +199,9 @@ void addReverb(const Samples& send, Samples& out, float size, float damping) {
         for (int a = 0; a < 2; ++a) {
             allpasses[a].buffer.assign(kAllpassLengths[a] + ch * kStereoSpread, 0);
         }
-        const size_t frames = send.size() / 2;
+        const size_t frames = std::min(out.size() / 2, send.size());
         for (size_t i = 0; i < frames; ++i) {
-            const float in = (send[2 * i] + send[2 * i + 1]) * 0.5f;
+            const float in = send[i];
             float sum = 0.0f;
             for (Comb& comb : combs)
                 sum += comb.process(in, feedback, damping);

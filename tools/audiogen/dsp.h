@@ -28,14 +28,14 @@ struct Oscillator {
 };
 
 // A state-variable filter (Chamberlin, run twice per sample for stability at high cutoffs).
-struct StateVariableFilter {
-    float low = 0.0f;
-    float band = 0.0f;
+class StateVariableFilter {
+public:
     float lowPass(float in, float cutoffHz, float resonance);
     float highPass(float in, float cutoffHz, float resonance);
-    float bandPass(float in, float cutoffHz, float resonance);
 
 private:
+    float low_ = 0.0f;
+    float band_ = 0.0f;
     float high_ = 0.0f;
     float cutoff_ = -1.0f;  // the coefficient is recomputed only when the cutoff changes
     float resonance_ = -1.0f;
@@ -52,7 +52,6 @@ struct Adsr {
 };
 
 float midiToHz(float note);
-float softClip(float x);  // smooth saturation, unity slope at 0
 float exponentialSweep(float from, float to, float t01, float curve);  // curve > 1 falls fast
 
 using Samples = std::vector<float>;
@@ -60,8 +59,8 @@ using Samples = std::vector<float>;
 // Feedback echo in place over a mono buffer.
 void applyEcho(Samples& mono, float delaySec, float feedback, float mix);
 
-// Ping-pong delay and a small plate-like reverb over interleaved stereo, adding the wet signal
-// of `send` into `out`.
+// Ping-pong delay and a small plate-like reverb, adding the stereo wet signal of a mono send
+// (one value per frame) into interleaved stereo `out`.
 void addPingPongDelay(const Samples& send, Samples& out, float delaySec, float feedback,
                       float damping);
 void addReverb(const Samples& send, Samples& out, float size, float damping);

@@ -307,136 +307,61 @@ private:
 
     // ---- sections ----------------------------------------------------------------------
 
+    const char* pickedBass(int offset) const {
+        return kBassPatterns[(tune_.bassPattern + offset) % std::size(kBassPatterns)];
+    }
+    const char* pickedArp(int offset) const {
+        return kArpPatterns[(tune_.arpPattern + offset) % std::size(kArpPatterns)];
+    }
+
     void addSection(char letter) {
-        const DrumPattern& drums = kDrumPatterns[tune_.drumPattern % std::size(kDrumPatterns)];
-        const char* bass = kBassPatterns[tune_.bassPattern % std::size(kBassPatterns)];
-        const char* arp = kArpPatterns[tune_.arpPattern % std::size(kArpPatterns)];
         switch (letter) {
             case 'I':
-                for (int b = 0; b < 4; ++b, ++bar_) {
-                    const int chord = chordsA_.at(b);
-                    playArp(arp, chord, 0.45f + 0.05f * static_cast<float>(b));
-                    playPad(chord, 0.5f);
-                    playDrums(kDrumPatterns[4], 0.5f, b >= 2);
-                    if (b >= 2) playBass(bass, chord);
-                    if (b == 3) playFill(0.7f);
-                }
+                introSection();
                 break;
             case 'A':
-            case 'B':
             case 'a':
+                themeSection(themeA_, chordsA_, letter == 'a', pickedBass(0));
+                break;
+            case 'B':
             case 'b':
-                playTheme(letter == 'A' || letter == 'a' ? themeA_ : themeB_,
-                          letter == 'A' || letter == 'a' ? chordsA_ : chordsB_,
-                          letter == 'a' || letter == 'b', drums, bass, arp);
+                // The second theme changes the bass figure for contrast with the first.
+                themeSection(themeB_, chordsB_, letter == 'b', pickedBass(1));
                 break;
             case 'h':
-                for (int b : {0, 1, 2, 7}) {
-                    const int chord = chordsA_.at(b);
-                    playThemeBar(themeA_[b], false);
-                    playPad(chord, 0.5f);
-                    playArp(arp, chord, 0.4f);
-                    playBass(kBassPatterns[2], chord);
-                    playDrums(kDrumPatterns[4], 0.6f, true);
-                    ++bar_;
-                }
+                condensedThemeSection();
                 break;
             case 'C':
-                for (int b = 0; b < 8; ++b, ++bar_) {
-                    const int chord = chordsC_.at(b);
-                    if (b == 0) add(Part::Crash, 0, 1, 0, 0.6f);
-                    add(Part::Kick, 0, 1, 0, 0.7f);
-                    add(Part::Kick, 8, 1, 0, 0.5f);
-                    playDrums({"................", "................", "x.x.x.x.x.x.x.x.",
-                               "................"},
-                              0.6f, false);
-                    playPad(chord, 0.75f);
-                    playArp(arp, chord, 0.5f);
-                    playBass(kBreakdownBass, chord);
-                    // A slow counter-line: the chord's third, then its fifth.
-                    add(Part::Lead, 0, 8, pitchOf(chord + 2, leadBase_), 0.55f);
-                    add(Part::Lead, 8, 8, pitchOf(chord + 4, leadBase_), 0.5f);
-                    if (b == 7) {
-                        for (int s = 0; s < kStepsPerBar; ++s) {
-                            add(Part::Snare, s, 1, 0, 0.25f + 0.045f * static_cast<float>(s));
-                        }
-                    }
-                }
+                breakdownSection();
                 break;
-            case 'R': {
-                const int chord = chordsA_.at(0);
-                add(Part::Riser, 0, 4 * kStepsPerBar, 0, 0.8f);
-                for (int b = 0; b < 4; ++b, ++bar_) {
-                    const int spacing = b < 1 ? 4 : b < 3 ? 2 : 1;
-                    for (int s = 0; s < kStepsPerBar; s += spacing) {
-                        const float rise = static_cast<float>(b * kStepsPerBar + s) / 64.0f;
-                        add(Part::Snare, s, 1, 0, 0.3f + 0.6f * rise);
-                    }
-                    if (b == 0) add(Part::Crash, 0, 1, 0, 0.6f);
-                    for (int s = 0; s < kStepsPerBar; s += 4)
-                        add(Part::Kick, s, 1, 0, 0.8f);
-                    if (b >= 2) {
-                        add(Part::Tom, 4, 1, 0, 0.6f);
-                        add(Part::Tom, 12, 1, -4, 0.6f);
-                    }
-                    playBass("r.r.r.r.r.r.r.r.", chord);
-                    playArp(kRiserArp, chord, 0.35f + 0.1f * static_cast<float>(b));
-                    playPad(chord, 0.4f + 0.1f * static_cast<float>(b));
-                }
+            case 'R':
+                riserSection();
                 break;
-            }
-            case 'F': {
-                static constexpr int8_t kFanfare[2][6][3] = {
-                    {{0, 2, 0}, {2, 2, 2}, {4, 2, 4}, {6, 2, 7}, {8, 2, 4}, {10, 6, 7}},
-                    {{0, 2, 5}, {2, 2, 7}, {4, 2, 8}, {6, 2, 9}, {8, 8, 10}, {16, 0, 0}},
-                };
-                for (int b = 0; b < 2; ++b, ++bar_) {
-                    const int chord = chordsA_.at(b);
-                    for (const auto& n : kFanfare[b]) {
-                        if (n[1] == 0) continue;
-                        add(Part::Lead, n[0], n[1], pitchOf(n[2], leadBase_), 0.85f);
-                        add(Part::Harmony, n[0], n[1], pitchOf(n[2] - 2, leadBase_), 0.45f);
-                        lastLead_ = n[2];
-                    }
-                    if (b == 0) add(Part::Crash, 0, 1, 0, 0.6f);
-                    playDrums(kDrumPatterns[0], 0.7f, true);
-                    playBass(kBassPatterns[0], chord);
-                    playPad(chord, 0.5f);
-                    if (b == 1) playFill(0.7f);
-                }
+            case 'F':
+                fanfareSection();
                 break;
-            }
-            case 'E': {
-                // The last melody note resolves to the nearest tonic chord tone, downward first.
-                int target = lastLead_;
-                for (int distance = 0; distance <= 3; ++distance) {
-                    if (isChordTone(lastLead_ - distance, 0)) {
-                        target = lastLead_ - distance;
-                        break;
-                    }
-                    if (isChordTone(lastLead_ + distance, 0)) {
-                        target = lastLead_ + distance;
-                        break;
-                    }
-                }
-                const float hold = 2 * kStepsPerBar;
-                add(Part::Crash, 0, 1, 0, 0.7f);
-                add(Part::Kick, 0, 1, 0, 0.9f);
-                add(Part::Lead, 0, hold, pitchOf(target, leadBase_), 0.8f);
-                add(Part::Harmony, 0, hold, pitchOf(target - 2, leadBase_), 0.45f);
-                add(Part::Bass, 0, hold, pitchOf(0, tune_.root), 0.9f);
-                playPad(0, 0.6f, 2 * kStepsPerBar);
-                playArp("5.4.3.2.1.0.....", 0, 0.4f);
-                bar_ += 2;
+            case 'E':
+                finalChordSection();
                 break;
-            }
             default:
                 break;
         }
     }
 
-    void playTheme(const Theme& theme, const ChordList& chords, bool varied,
-                   const DrumPattern& drums, const char* bass, const char* arp) {
+    // Arpeggio and pad first, the bass and kick join halfway.
+    void introSection() {
+        for (int b = 0; b < 4; ++b, ++bar_) {
+            const int chord = chordsA_.at(b);
+            playArp(pickedArp(0), chord, 0.45f + 0.05f * static_cast<float>(b));
+            playPad(chord, 0.5f);
+            playDrums(kDrumPatterns[4], 0.5f, b >= 2);
+            if (b >= 2) playBass(pickedBass(0), chord);
+            if (b == 3) playFill(0.7f);
+        }
+    }
+
+    void themeSection(const Theme& theme, const ChordList& chords, bool varied, const char* bass) {
+        const DrumPattern& drums = kDrumPatterns[tune_.drumPattern % std::size(kDrumPatterns)];
         for (int b = 0; b < 8; ++b, ++bar_) {
             const int chord = chords.at(b);
             if (b == 0) add(Part::Crash, 0, 1, 0, 0.65f);
@@ -444,10 +369,112 @@ private:
             playDrums(drums, varied ? 0.85f : 0.8f, true);
             playBass(bass, chord);
             playPad(chord, 0.45f);
-            playArp(varied ? kArpPatterns[(tune_.arpPattern + 1) % std::size(kArpPatterns)] : arp,
-                    chord, 0.4f);
+            playArp(pickedArp(varied ? 1 : 0), chord, 0.4f);
             if (b == 7) playFill(0.8f);
         }
+    }
+
+    // The first theme's opening and its cadence, over a calm beat.
+    void condensedThemeSection() {
+        for (int b : {0, 1, 2, 7}) {
+            const int chord = chordsA_.at(b);
+            playThemeBar(themeA_[b], false);
+            playPad(chord, 0.5f);
+            playArp(pickedArp(0), chord, 0.4f);
+            playBass(kBassPatterns[2], chord);
+            playDrums(kDrumPatterns[4], 0.6f, true);
+            ++bar_;
+        }
+    }
+
+    // Pad and arpeggio over a sparse beat with a slow counter-line, building up at the end.
+    void breakdownSection() {
+        constexpr DrumPattern kSparse = {"x.......x.......", "................", "x.x.x.x.x.x.x.x.",
+                                         "................"};
+        for (int b = 0; b < 8; ++b, ++bar_) {
+            const int chord = chordsC_.at(b);
+            if (b == 0) add(Part::Crash, 0, 1, 0, 0.6f);
+            playDrums(kSparse, 0.6f, false);
+            playPad(chord, 0.75f);
+            playArp(pickedArp(0), chord, 0.5f);
+            playBass(kBreakdownBass, chord);
+            add(Part::Lead, 0, 8, pitchOf(chord + 2, leadBase_), 0.55f);
+            add(Part::Lead, 8, 8, pitchOf(chord + 4, leadBase_), 0.5f);
+            if (b == 7) {
+                for (int s = 0; s < kStepsPerBar; ++s) {
+                    add(Part::Snare, s, 1, 0, 0.25f + 0.045f * static_cast<float>(s));
+                }
+            }
+        }
+    }
+
+    // Four bars on one chord with a snare roll that doubles its pace and a noise sweep.
+    void riserSection() {
+        const int chord = chordsA_.at(0);
+        add(Part::Riser, 0, 4 * kStepsPerBar, 0, 0.8f);
+        for (int b = 0; b < 4; ++b, ++bar_) {
+            const int spacing = b < 1 ? 4 : b < 3 ? 2 : 1;
+            for (int s = 0; s < kStepsPerBar; s += spacing) {
+                const float rise = static_cast<float>(b * kStepsPerBar + s) / 64.0f;
+                add(Part::Snare, s, 1, 0, 0.3f + 0.6f * rise);
+            }
+            if (b == 0) add(Part::Crash, 0, 1, 0, 0.6f);
+            for (int s = 0; s < kStepsPerBar; s += 4)
+                add(Part::Kick, s, 1, 0, 0.8f);
+            if (b >= 2) {
+                add(Part::Tom, 4, 1, 0, 0.6f);
+                add(Part::Tom, 12, 1, -4, 0.6f);
+            }
+            playBass("r.r.r.r.r.r.r.r.", chord);
+            playArp(kRiserArp, chord, 0.35f + 0.1f * static_cast<float>(b));
+            playPad(chord, 0.4f + 0.1f * static_cast<float>(b));
+        }
+    }
+
+    // Two bars of rising chord tones in thirds: step, length, scale degree.
+    void fanfareSection() {
+        static constexpr int8_t kFanfare[2][5][3] = {
+            {{0, 2, 0}, {2, 2, 2}, {4, 2, 4}, {6, 2, 7}, {8, 8, 9}},
+            {{0, 2, 5}, {2, 2, 7}, {4, 2, 8}, {6, 2, 9}, {8, 8, 10}},
+        };
+        for (int b = 0; b < 2; ++b, ++bar_) {
+            const int chord = chordsA_.at(b);
+            for (const auto& n : kFanfare[b]) {
+                add(Part::Lead, n[0], n[1], pitchOf(n[2], leadBase_), 0.85f);
+                add(Part::Harmony, n[0], n[1], pitchOf(n[2] - 2, leadBase_), 0.45f);
+                lastLead_ = n[2];
+            }
+            if (b == 0) add(Part::Crash, 0, 1, 0, 0.6f);
+            playDrums(kDrumPatterns[0], 0.7f, true);
+            playBass(kBassPatterns[0], chord);
+            playPad(chord, 0.5f);
+            if (b == 1) playFill(0.7f);
+        }
+    }
+
+    // The tonic chord struck and held for two bars; the melody resolves to its nearest tone,
+    // downward first.
+    void finalChordSection() {
+        int target = lastLead_;
+        for (int distance = 0; distance <= 3; ++distance) {
+            if (isChordTone(lastLead_ - distance, 0)) {
+                target = lastLead_ - distance;
+                break;
+            }
+            if (isChordTone(lastLead_ + distance, 0)) {
+                target = lastLead_ + distance;
+                break;
+            }
+        }
+        const float hold = 2 * kStepsPerBar;
+        add(Part::Crash, 0, 1, 0, 0.7f);
+        add(Part::Kick, 0, 1, 0, 0.9f);
+        add(Part::Lead, 0, hold, pitchOf(target, leadBase_), 0.8f);
+        add(Part::Harmony, 0, hold, pitchOf(target - 2, leadBase_), 0.45f);
+        add(Part::Bass, 0, hold, pitchOf(0, tune_.root), 0.9f);
+        playPad(0, 0.6f, 2 * kStepsPerBar);
+        playArp("5.4.3.2.1.0.....", 0, 0.4f);
+        bar_ += 2;
     }
 };
 

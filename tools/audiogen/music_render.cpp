@@ -219,15 +219,15 @@ constexpr DrumVoice kDrumVoices[] = {
 };
 
 struct Mix {
-    Samples dry, delaySend, reverbSend;
+    Samples dry;                    // interleaved stereo
+    Samples delaySend, reverbSend;  // mono: the effects spread them across the field
     void add(size_t frame, float left, float right, float delay, float reverb) {
         if (2 * frame + 1 >= dry.size()) return;
         dry[2 * frame] += left;
         dry[2 * frame + 1] += right;
-        delaySend[2 * frame] += left * delay;
-        delaySend[2 * frame + 1] += right * delay;
-        reverbSend[2 * frame] += left * reverb;
-        reverbSend[2 * frame + 1] += right * reverb;
+        const float mono = 0.5f * (left + right);
+        delaySend[frame] += mono * delay;
+        reverbSend[frame] += mono * reverb;
     }
 };
 
@@ -341,7 +341,7 @@ Samples renderTune(const TuneDesc& tune, const Score& score) {
                           : tune.end == TuneEnd::Ring ? kRingTailSec
                                                       : 0.5f;
     const size_t frames = bodyFrames + static_cast<size_t>(tailSec * kSampleRateF);
-    Mix mix = {Samples(2 * frames, 0.0f), Samples(2 * frames, 0.0f), Samples(2 * frames, 0.0f)};
+    Mix mix = {Samples(2 * frames, 0.0f), Samples(frames, 0.0f), Samples(frames, 0.0f)};
 
     Samples drumHits[std::size(kDrumVoices)];
     for (size_t d = 0; d < std::size(kDrumVoices); ++d) {

@@ -6,19 +6,20 @@
 
 #include "music_tunes.h"
 
+// The pitched parts come first, then the drums and sweeps.
 enum class Part : uint8_t {
     Lead,
     Harmony,
     Arp,
     Bass,
-    Pad,  // pitched
+    Pad,
     Kick,
     Snare,
     HatClosed,
     HatOpen,
     Crash,
     Tom,
-    Riser,  // drums and sweeps
+    Riser,
 };
 
 constexpr int kStepsPerBar = 16;  // sixteenth notes

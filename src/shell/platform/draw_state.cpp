@@ -31,8 +31,9 @@ bool pixelsSkipped() {
     return platform.renderer == nullptr || (headless.enabled && headless.config.noPixels);
 }
 
-void prepareTextureForDraw(SDL_Texture* texture, int transparent) {
-    const BlendSetting blend = currentBlend(transparent);
+void prepareTextureForDraw(const TextureEntry& entry, int transparent) {
+    SDL_Texture* texture = entry.texture;
+    const BlendSetting blend = currentBlend(transparent && !entry.opaque);
     SDL_SetTextureBlendMode(texture, blend.mode);
     SDL_SetTextureAlphaMod(texture, blend.alpha);
     SDL_SetTextureColorMod(texture, platform.brightness[0], platform.brightness[1],

@@ -46,6 +46,7 @@ int makeDrawableImage(int width, int height, int useAlpha) {
     entry->textureSlot = textureSlot;
     entry->cell = {0, 0, width, height};
     textureTable[textureSlot].users = 1;
+    textureTable[textureSlot].opaque = useAlpha == 0;
     // A new target starts clear (with alpha) or black (without), never with stale memory.
     SDL_SetRenderTarget(platform.renderer, texture);
     SDL_SetRenderDrawColor(platform.renderer, 0, 0, 0, useAlpha ? 0 : 255);

@@ -21,7 +21,7 @@ bool readyImage(int handle, int transparent, DrawableCell* out) {
     if (entry == nullptr) return false;
     const TextureEntry& texture = textureTable[entry->textureSlot];
     if (texture.texture == platform.target) return false;
-    prepareTextureForDraw(texture.texture, transparent);
+    prepareTextureForDraw(texture, transparent);
     *out = {texture.texture, entry->cell, texture.width, texture.height};
     return true;
 }

@@ -66,11 +66,10 @@ int loadImage(const char* path) {
     const SDL_Rect whole = {0, 0, surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (textureSlot < 0) return -1;
+    // Held while the handle is made, so that a full table frees the texture again.
+    textureTable[textureSlot].users = 1;
     const int handle = makeImageHandle(textureSlot, whole);
-    if (handle < 0) {
-        textureTable[textureSlot].users = 1;
-        dropTextureUser(textureSlot);
-    }
+    dropTextureUser(textureSlot);
     return handle;
 }
 

@@ -1,5 +1,4 @@
-// Names of the classic PC keyboard scan codes the game tests directly (the key state is indexed
-// by these codes).
+// Names of the PC keyboard scan codes the game tests directly (the key state's indices).
 #pragma once
 
 constexpr int kKeyEscape = 1;

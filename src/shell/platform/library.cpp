@@ -50,7 +50,9 @@ bool openWindow() {
                          platform.width, platform.height, flags);
     if (platform.window == nullptr) return fail("cannot open a window");
     platform.renderer = SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_TARGETTEXTURE);
-    return platform.renderer != nullptr || fail("cannot create a renderer");
+    if (platform.renderer == nullptr) return fail("cannot create a renderer");
+    SDL_ShowCursor(platform.windowed ? SDL_ENABLE : SDL_DISABLE);
+    return true;
 }
 
 void resetDrawingState() {
@@ -80,6 +82,7 @@ void closeEverything() {
 
 void applyWindowMode() {
     if (platform.window == nullptr) return;
+    SDL_ShowCursor(platform.windowed ? SDL_ENABLE : SDL_DISABLE);
     SDL_SetWindowFullscreen(platform.window, platform.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (platform.windowed) {
         SDL_SetWindowSize(platform.window, platform.width, platform.height);

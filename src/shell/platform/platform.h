@@ -14,7 +14,9 @@ int setLogFile(int enabled);      // the layer writes no log; kept so start-up r
 int initLibrary();                // 0 ok, -1 failure (one line on stderr says why)
 int endLibrary();
 int setWindowTitle(const char* text);
-int setGraphMode(int width, int height, int colourBits, int refreshRate);  // 640x480 or 1024x768
+// 640x480 or 1024x768 (-1 for any other size); the back buffer is exactly that size and is
+// shown letterboxed in a full-screen window.
+int setGraphMode(int width, int height, int colourBits, int refreshRate);
 int processMessages();  // services the window and devices; -1 once the window was closed
 
 // ---- draw targets and drawing state -----------------------------------------------------
@@ -24,6 +26,7 @@ constexpr int kBackBuffer = -2;
 enum BlendMode : int { kBlendOpaque = 0, kBlendAlpha = 1, kBlendAdd = 2 };
 
 int setTransparentColor(int r, int g, int b);  // pixels of this colour in later loads are clear
+// Starts clear (useAlpha 1) or black (0); one made without alpha always draws solid.
 int makeDrawableImage(int width, int height, int useAlpha);
 int setDrawTarget(int handle);                    // an image from makeDrawableImage, or kBackBuffer
 int clearDrawTarget();                            // fills the current target with black
@@ -99,7 +102,8 @@ struct DateTime {
 };
 int getDateTime(DateTime* out);
 
-int openFile(const char* path);  // a data file for line reading; -1 when it cannot be opened
+// A data file for line reading; -1 when it cannot be opened or 8 files are already open.
+int openFile(const char* path);
 // Reads the next line without its CR/LF into buffer (at most size - 1 characters kept);
 // returns -1 at the end of the file.
 int readLine(char* buffer, int size, int handle);

@@ -1,5 +1,7 @@
-// Private state of the platform layer: the window and renderer, the drawing state, the shared
-// image/sound handle table and the headless-mode record. Only the layer's own files include it.
+// Private state of the platform layer, shared by its own files only.
+//
+// The window and renderer, the drawing state, the image/sound handle table and the headless
+// record.
 #pragma once
 
 #include <SDL.h>
@@ -36,6 +38,7 @@ struct TextureEntry {
     int32_t height = 0;
     int32_t users = 0;
     bool drawable = false;  // a render target from makeDrawableImage
+    bool opaque = false;    // a target made without alpha: always drawn as solid pixels
 };
 
 struct PlatformState {
@@ -95,7 +98,7 @@ void dropTextureUser(int textureSlot);
 bool pixelsSkipped();  // the renderer is missing or headless "no pixels" is on
 void bindDrawTarget(SDL_Texture* texture, int handle, int width, int height);
 void rebindDrawTarget();  // after the renderer drew to the screen
-void prepareTextureForDraw(SDL_Texture* texture, int transparent);
+void prepareTextureForDraw(const TextureEntry& texture, int transparent);
 void prepareBoxColour(uint32_t colour);
 bool createBackBuffer();
 

@@ -178,11 +178,16 @@ TEST_F(Drawing, DrawableImageIsATargetAndAnImage) {
     EXPECT_EQ(readTargetPixel(16, 0), 0u);
     drawImage(0, 0, target, 1);  // an image never draws onto itself
 
+    // Over white: a target without alpha covers with its black, one with alpha lets it show.
+    const int clear = makeDrawableImage(32, 16, 1);
     setDrawTarget(kBackBuffer);
     EXPECT_EQ(readTargetPixel(5, 5), 0u);
+    drawBox(100, 100, 132, 140, makeColor(255, 255, 255), 1);
     drawImage(100, 100, target, 1);
+    drawImage(100, 120, clear, 1);
     EXPECT_EQ(readTargetPixel(105, 105), kGreen);
     EXPECT_EQ(readTargetPixel(120, 105), 0u);
+    EXPECT_EQ(readTargetPixel(120, 125), kWhite);
 
     // Releasing the current target sends drawing back to the back buffer.
     setDrawTarget(target);

@@ -1,3 +1,4 @@
+// A 640 x 480 headless library and a scratch folder per test; tiny images written by SDL.
 #include "shell/platform/headless_fixture.h"
 
 #include <SDL.h>

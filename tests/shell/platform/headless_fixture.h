@@ -1,5 +1,4 @@
-// A headless platform for one test (640 x 480 software screen) with a scratch folder, and
-// helpers that write tiny test images and compare colours.
+// The headless platform fixture for the layer's tests, with tiny-image and colour helpers.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -10,13 +10,13 @@
 
 namespace {
 
-// A real (not headless) library on SDL's offscreen video driver, chosen on purpose.
+// A real (not headless) library on SDL's dummy video driver, chosen on purpose.
 class Joypad : public ::testing::Test {
 protected:
     void SetUp() override {
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // The offscreen window never has the focus that pad input normally needs.
+        // The dummy window never has the focus that pad input normally needs.
         SDL_setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
         ASSERT_EQ(initLibrary(), 0);
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,10 @@
 
 namespace {
 
-struct Decoded {
-    int channels = 0;
+struct MonoWav {
     long rate = 0;
-    std::vector<float> samples;  // interleaved
-    size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    std::vector<float> samples;
+    double seconds() const { return static_cast<double>(samples.size()) / 44100.0; }
 };
 
 std::string gamePath(const char* path) {
@@ -50,11 +50,11 @@ uint32_t readLe(const std::vector<uint8_t>& bytes, size_t at, int size) {
 }
 
 // Reads our own plain 44-byte-header WAV layout and checks every header field on the way.
-Decoded readWav(const char* path) {
+MonoWav readWav(const char* path) {
     std::ifstream file(gamePath(path), std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
-    Decoded out;
+    MonoWav out;
     if (bytes.size() < 44) {
         ADD_FAILURE() << path << ": missing or shorter than a WAV header";
         return out;
@@ -71,7 +71,6 @@ Decoded readWav(const char* path) {
     EXPECT_EQ(16u, readLe(bytes, 34, 2)) << path;
     EXPECT_EQ(0, std::memcmp(bytes.data() + 36, "data", 4)) << path;
     EXPECT_EQ(bytes.size() - 44, readLe(bytes, 40, 4)) << path;
-    out.channels = 1;
     out.rate = static_cast<long>(readLe(bytes, 24, 4));
     for (size_t at = 44; at + 1 < bytes.size(); at += 2) {
         out.samples.push_back(static_cast<int16_t>(readLe(bytes, at, 2)) / 32768.0f);
@@ -79,49 +78,79 @@ Decoded readWav(const char* path) {
     return out;
 }
 
-Decoded readOgg(const char* path) {
-    Decoded out;
+// What the music checks need of a decoded track, gathered in one streaming pass so that a
+// minute of stereo never sits in memory: format, length, the frames either side of the loop
+// point and a histogram of sample-to-sample steps per channel.
+struct TrackSummary {
+    static constexpr int kStepBins = 4096;  // steps 0..1 in bins of 1/4096
+    int channels = 0;
+    long rate = 0;
+    size_t frames = 0;
+    float first[2] = {}, last[2] = {};
+    std::vector<uint32_t> steps[2];
+
+    TrackSummary(int channelCount, long sampleRate) : channels(channelCount), rate(sampleRate) {
+        for (auto& histogram : steps)
+            histogram.assign(kStepBins, 0);
+    }
+
+    void add(const float* const* pcm, long n) {
+        for (int c = 0; c < channels; ++c) {
+            if (frames == 0) first[c] = pcm[c][0];
+            float previous = frames == 0 ? pcm[c][0] : last[c];
+            for (long i = 0; i < n; ++i) {
+                const float step = std::fabs(pcm[c][i] - previous);
+                ++steps[c][std::min(kStepBins - 1, static_cast<int>(step * kStepBins))];
+                previous = pcm[c][i];
+            }
+            last[c] = previous;
+        }
+        frames += static_cast<size_t>(n);
+    }
+
+    double seconds() const { return static_cast<double>(frames) / 44100.0; }
+};
+
+TrackSummary summarizeOgg(const char* path) {
     OggVorbis_File vf;
     if (ov_fopen(gamePath(path).c_str(), &vf) != 0) {
         ADD_FAILURE() << path << ": does not open as Ogg Vorbis";
-        return out;
+        return TrackSummary(0, 0);
     }
     const vorbis_info* info = ov_info(&vf, -1);
-    out.channels = info->channels;
-    out.rate = info->rate;
+    TrackSummary out(std::min(info->channels, 2), info->rate);
     for (;;) {
         float** pcm = nullptr;
         int section = 0;
         const long n = ov_read_float(&vf, &pcm, 4096, &section);
         if (n < 0) ADD_FAILURE() << path << ": decode error " << n;
         if (n <= 0) break;
-        for (long i = 0; i < n; ++i) {
-            for (int c = 0; c < out.channels; ++c)
-                out.samples.push_back(pcm[c][i]);
-        }
+        out.add(pcm, n);
     }
     ov_clear(&vf);
     return out;
 }
 
-double seconds(const Decoded& d) {
-    return static_cast<double>(d.frames()) / 44100.0;
+// Each track is decoded once for all the music checks.
+const TrackSummary& trackSummary(const char* path) {
+    static std::map<std::string, TrackSummary> cache;
+    auto it = cache.find(path);
+    if (it == cache.end()) it = cache.emplace(path, summarizeOgg(path)).first;
+    return it->second;
 }
 
 // A loop is seamless when the jump from its last frame back to its first is no larger than
 // the steps the sound itself takes from one sample to the next (99th percentile).
-void expectSeamlessLoop(const Decoded& d, const char* path) {
-    ASSERT_GT(d.frames(), 2u) << path;
-    for (int c = 0; c < d.channels; ++c) {
-        std::vector<float> steps;
-        for (size_t i = 1; i < d.frames(); ++i) {
-            steps.push_back(
-                std::fabs(d.samples[i * d.channels + c] - d.samples[(i - 1) * d.channels + c]));
+void expectSeamlessLoop(const TrackSummary& t, const char* path) {
+    ASSERT_GT(t.frames, 2u) << path;
+    for (int c = 0; c < t.channels; ++c) {
+        uint64_t seen = 0;
+        int bin = 0;
+        while (bin < TrackSummary::kStepBins - 1 && seen < t.frames * 99 / 100) {
+            seen += t.steps[c][bin++];
         }
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
-        const float typical = steps[steps.size() * 99 / 100];
-        const float jump = std::fabs(d.samples[c] - d.samples[(d.frames() - 1) * d.channels + c]);
-        EXPECT_LE(jump, typical) << path << " channel " << c;
+        const float typical = static_cast<float>(bin) / TrackSummary::kStepBins;
+        EXPECT_LE(std::fabs(t.first[c] - t.last[c]), typical) << path << " channel " << c;
     }
 }
 
@@ -141,19 +170,19 @@ TEST(GeneratedEffects, EveryWavIsShortCleanCenteredMonoPcm) {
     const auto files = manifestFiles(".wav");
     ASSERT_FALSE(files.empty());
     for (const char* path : files) {
-        const Decoded d = readWav(path);
-        EXPECT_GE(seconds(d), 0.03) << path;
-        EXPECT_LE(seconds(d), 4.0) << path;
+        const MonoWav wav = readWav(path);
+        EXPECT_GE(wav.seconds(), 0.03) << path;
+        EXPECT_LE(wav.seconds(), 4.0) << path;
         float peak = 0.0f;
         double sum = 0.0;
-        for (float v : d.samples) {
+        for (float v : wav.samples) {
             peak = std::max(peak, std::fabs(v));
             sum += v;
         }
         EXPECT_GT(peak, 0.02f) << path << ": silent";
         EXPECT_LT(peak, 0.99f) << path << ": clips";
         // An offset would click when the sound starts and stops, and wastes headroom.
-        EXPECT_LT(std::fabs(sum / d.samples.size()), 0.02 * peak) << path << ": DC offset";
+        EXPECT_LT(std::fabs(sum / wav.samples.size()), 0.02 * peak) << path << ": DC offset";
     }
 }
 
@@ -164,7 +193,11 @@ TEST(GeneratedEffects, LoopingEffectsRepeatWithoutClick) {
         ASSERT_NE(nullptr, recipe) << path;
         if (!recipe->loops) continue;
         ++loops;
-        expectSeamlessLoop(readWav(path), path);
+        const MonoWav wav = readWav(path);
+        const float* mono = wav.samples.data();
+        TrackSummary summary(1, wav.rate);
+        summary.add(&mono, static_cast<long>(wav.samples.size()));
+        expectSeamlessLoop(summary, path);
     }
     EXPECT_GT(loops, 0);
 }
@@ -189,11 +222,11 @@ TEST(GeneratedMusic, EveryTrackDecodesWithExpectedLength) {
             if (range == nullptr && std::strstr(path, r.name) != nullptr) range = &r;
         }
         ASSERT_NE(nullptr, range) << path << ": no expected length";
-        const Decoded d = readOgg(path);
-        EXPECT_EQ(2, d.channels) << path;
-        EXPECT_EQ(44100, d.rate) << path;
-        EXPECT_GE(seconds(d), range->minSec) << path;
-        EXPECT_LE(seconds(d), range->maxSec) << path;
+        const TrackSummary& t = trackSummary(path);
+        EXPECT_EQ(2, t.channels) << path;
+        EXPECT_EQ(44100, t.rate) << path;
+        EXPECT_GE(t.seconds(), range->minSec) << path;
+        EXPECT_LE(t.seconds(), range->maxSec) << path;
     }
 }
 
@@ -202,7 +235,7 @@ TEST(GeneratedMusic, LoopingTracksRepeatWithoutClick) {
     for (const char* path : manifestFiles(".ogg")) {
         if (!isLoopingTrack(path)) continue;
         ++loops;
-        expectSeamlessLoop(readOgg(path), path);
+        expectSeamlessLoop(trackSummary(path), path);
     }
     EXPECT_GT(loops, 0);
 }
