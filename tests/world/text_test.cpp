@@ -52,6 +52,7 @@ TEST_F(TextDrawing, SmallNumbersAreRightAlignedWithoutLeadingZeros) {
     for (const NumberCase& c : kNumberCases) {
         clearDrawTarget();
         drawNumberSmall(c.value, 20, 100, c.digits);
+        EXPECT_EQ(glyphAt(532, 25 - 11).cell, -1) << c.value << " drawn before its field";
         for (int position = 0; position <= c.digits; ++position) {
             const char shown = c.field[position];
             EXPECT_EQ(glyphAt(532, 25 + 11 * position).cell, shown == ' ' ? -1 : cellOf(shown))
