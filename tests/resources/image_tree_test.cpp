@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "resources/image_manifest.h"
+#include "shell/platform/headless_fixture.h"
 
 namespace {
 
@@ -58,10 +59,13 @@ TEST(ImageManifest, EveryCutIsWellFormed) {
     }
 }
 
-TEST(ImageTree, EveryManifestFileHasTheSizeOfItsLargestCut) {
+using ImageTree = HeadlessPlatformTest;
+
+// Each load the game makes succeeds through the platform layer and yields cells of the listed
+// size; the file itself is exactly as large as the largest cut made of it.
+TEST_F(ImageTree, EveryManifestLoadSucceedsAndFilesHaveTheirLargestCutSize) {
     const std::string game = KORVANTH_GAME_DIR;
     if (!std::filesystem::exists(game + "/data")) GTEST_SKIP() << "no data tree in this build";
-    // The file of a path cut twice is painted for the larger cut; every cut must fit it.
     std::map<std::string, std::pair<int, int>> largest;
     for (const ListedSheet& e : allSheets()) {
         const ImageSheet& s = e.sheet;
@@ -69,15 +73,26 @@ TEST(ImageTree, EveryManifestFileHasTheSizeOfItsLargestCut) {
         if (s.cols * s.cellW * s.rows * s.cellH > size.first * size.second)
             size = {s.cols * s.cellW, s.rows * s.cellH};
     }
+    std::vector<int> cells;
     for (const ListedSheet& e : allSheets()) {
         const ImageSheet& s = e.sheet;
         SCOPED_TRACE(std::string(e.list) + ": " + s.path);
-        SDL_Surface* picture = IMG_Load((game + "/" + s.path).c_str());
+        const std::string file = game + "/" + s.path;
+        SDL_Surface* picture = IMG_Load(file.c_str());
         ASSERT_NE(picture, nullptr) << IMG_GetError();
         EXPECT_EQ(picture->w, largest[s.path].first);
         EXPECT_EQ(picture->h, largest[s.path].second);
-        EXPECT_GE(picture->w, s.cols * s.cellW);
-        EXPECT_GE(picture->h, s.rows * s.cellH);
         SDL_FreeSurface(picture);
+
+        cells.assign(size_t(s.count), 0);
+        ASSERT_EQ(
+            loadDividedImage(file.c_str(), s.count, s.cols, s.rows, s.cellW, s.cellH, cells.data()),
+            0);
+        int w = 0, h = 0;
+        EXPECT_EQ(getImageSize(cells.back(), &w, &h), 0);
+        EXPECT_EQ(w, s.cellW);
+        EXPECT_EQ(h, s.cellH);
+        for (int handle : cells)
+            releaseHandle(handle);
     }
 }
