@@ -6,6 +6,7 @@
 
 #include "persist/balance.h"
 #include "persist/option_files.h"
+#include "resources/images.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
 #include "shell/presentation.h"
@@ -31,8 +32,10 @@ void runDisplayPass() {
     loadBalance();
     std::fill(std::begin(game.sound.sePlayRequest), std::end(game.sound.sePlayRequest), 0);
     std::fill(std::begin(game.sound.seCooldown), std::end(game.sound.seCooldown), 0);
+    loadCommonImages();
 
     PresentationState& present = game.present;
+    present.bezelImage = game.images.common.bezelImage;
     present.frameTarget = makeDrawableImage(640, 480, 0);
     present.rotatedTarget = makeDrawableImage(480, 640, 0);
     setDrawTarget(kBackBuffer);
@@ -47,9 +50,12 @@ void runDisplayPass() {
     releaseHandle(present.rotatedTarget);
     present.frameTarget = -1;
     present.rotatedTarget = -1;
+    releaseMapSheets();
     saveOptions();
     saveScreenshotNumber();
     saveHighestStages();
+    releaseCommonImages();
+    present.bezelImage = -1;
 }
 
 }  // namespace
