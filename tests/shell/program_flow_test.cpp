@@ -11,6 +11,7 @@
 #include "shell/platform/headless.h"
 #include "shell/program.h"
 #include "shell/temp_game_folder.h"
+#include "world/map_files.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ protected:
         stuck = false;
         logoOver_ = false;
         enableHeadless(HeadlessConfig{.noPixels = true});
-        // Stages only start with their maps.
-        std::error_code exists;
-        std::filesystem::create_directory_symlink(
-            std::filesystem::path(KORVANTH_GAME_DIR) / "data_noenc", folder.root() / "data_noenc",
-            exists);
+        writeBlankStageMaps();  // stages only start with their maps
         headlessReleaseAllKeys();
         headlessSetJoypadBits(0);
     }

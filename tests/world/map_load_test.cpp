@@ -1,4 +1,7 @@
 // Loading a stage map: decoding of the six layers, markers, and refusing missing maps.
+#include "shell/platform/headless.h"
+#include "shell/platform/keycodes.h"
+#include "shell/program.h"
 #include "world/map_test_fixture.h"
 
 namespace {
@@ -108,6 +111,25 @@ TEST_F(MapLoadTest, ChipSetsByStage) {
         EXPECT_EQ(game.map.backgroundAnimatedFrom, c.backgroundFrom) << c.stage;
         EXPECT_EQ(game.map.groundMode != 0, c.ground) << c.stage;
     }
+}
+
+// Enter on every other frame gets past the logo and the title into stage 1; a run that is
+// still going after that many frames is closed.
+void pressEnterOnAlternateFrames(int frame, void*) {
+    headlessSetKey(kKeyReturn, frame % 2 == 0);
+    if (frame > 600) headlessCloseWindow();
+}
+
+TEST_F(MapLoadTest, MissingStageMapEndsTheProgramWithStatusOne) {
+    enableHeadless(HeadlessConfig{.noPixels = true});
+    headlessSetFrameHook(&pressEnterOnAlternateFrames, nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runProgram(), 1);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("data_noenc/map/stage01/map.fmf"), std::string::npos);
+    headlessSetFrameHook(nullptr, nullptr);
+    headlessReleaseAllKeys();
+    disableHeadless();
 }
 
 }  // namespace
