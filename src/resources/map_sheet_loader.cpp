@@ -1,5 +1,5 @@
 // The map chip sheets and backdrop sheets, cut as the manifest says, each kept until a stage
-// needs a different set, and the result panel of the stage end.
+// needs a different set.
 #include <cstdio>
 #include <cstring>
 
@@ -8,7 +8,6 @@
 #include "resources/image_state.h"
 #include "resources/images.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
 
 namespace {
 
@@ -71,18 +70,4 @@ void releaseMapSheets() {
     releaseCells(images.backdropChips[1], kBackdropChips);
     images.loadedChipSet = 0;
     images.loadedBackdropSet = 0;
-}
-
-void loadResultImage() {
-    ImageState& images = game.images;
-    if (images.resultImageLoaded) return;
-    images.resultImage = loadImage("data/result.bmp");
-    images.resultImageLoaded = 1;
-}
-
-void releaseResultImage() {
-    ImageState& images = game.images;
-    if (images.resultImageLoaded) releaseHandle(images.resultImage);
-    images.resultImage = 0;
-    images.resultImageLoaded = 0;
 }
