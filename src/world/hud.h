@@ -8,10 +8,10 @@ constexpr int kMaxHudIcons = 30;
 // The remaining-ship and bomb icons, kept by the image loader for the display pass.
 void setHudIcons(int32_t shipIcon, int32_t bombIcon);
 
-// Until the common images have their loader: the three fonts and the two icons, loaded and
-// handed to the text and HUD drawing for one display pass.
-void loadHudImages();
-void releaseHudImages();
+// The fonts and stock icons of the common images, handed to the text and HUD drawing once the
+// common images are loaded, and taken back before they are released.
+void lendCommonImagesToHud();
+void forgetHudImages();
 
 // Black boxes over the edges the shake offsets leave uncovered.
 void drawShakeBorders();

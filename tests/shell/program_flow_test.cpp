@@ -11,6 +11,7 @@
 #include "shell/platform/headless.h"
 #include "shell/program.h"
 #include "shell/temp_game_folder.h"
+#include "world/map_files.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ protected:
         stuck = false;
         logoOver_ = false;
         enableHeadless(HeadlessConfig{.noPixels = true});
+        writeBlankStageMaps();  // stages only start with their maps
         headlessReleaseAllKeys();
         headlessSetJoypadBits(0);
     }
