@@ -10,6 +10,7 @@
 #include "shell/platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
+#include "world/shadow_pass.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void runDisplayPass() {
     PresentationState& present = game.present;
     present.frameTarget = makeDrawableImage(640, 480, 0);
     present.rotatedTarget = makeDrawableImage(480, 640, 0);
+    createShadowTargets();
     setDrawTarget(kBackBuffer);
     // The first frame of the pass is composed where the display mode wants it.
     prepareFrameTarget();
@@ -47,6 +49,7 @@ void runDisplayPass() {
     releaseHandle(present.rotatedTarget);
     present.frameTarget = -1;
     present.rotatedTarget = -1;
+    releaseShadowTargets();
     saveOptions();
     saveScreenshotNumber();
     saveHighestStages();
