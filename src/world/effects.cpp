@@ -76,7 +76,7 @@ void drawEffect(int slot) {
     if (e.cullMargin >= 0 && (isOffscreenX(e.x, e.cullMargin) || isOffscreenY(e.y, e.cullMargin))) {
         return;
     }
-    const int32_t image = imageAt(worldImages.effectImages, e.kind, e.frame);
+    const int32_t image = effectImage(e.kind, e.frame);
     drawWorldSprite(image, e.x, e.y, e.scale, e.spriteAngle, e.blend, e.alpha, false);
 }
 

@@ -47,7 +47,7 @@ void drawPartShadows(const int16_t* list, int16_t count, int16_t capacity, const
         const double sy = p.y + p.shadowOffset;
         if (isOffscreen(sx, sy, static_cast<int>(p.visibleMargin), -1)) continue;
         const double scale = std::min(owner.scalePercent * p.scalePercent / 10000.0, p.shadowScale);
-        const int32_t image = imageAt(worldImages.partImages, p.kind, p.imageIndex);
+        const int32_t image = partImage(p.kind, p.imageIndex);
         drawWorldSprite(image, sx, sy, scale, p.drawAngle, kRecordBlendNormal, 255, p.flip);
     }
 }
@@ -60,7 +60,7 @@ void drawEnemyShadow(const Enemy& e) {
     if (isOffscreen(sx, sy, e.visibleMargin, -1)) return;
     drawPartShadows(e.parts, e.partCount, kEnemyPartList, e);
     const double scale = std::min(e.scalePercent / 100.0, e.shadowScale);
-    const int32_t image = imageAt(worldImages.enemyImages, e.kind, e.imageIndex);
+    const int32_t image = enemyImage(e.kind, e.imageIndex);
     drawWorldSprite(image, sx, sy, scale, e.drawAngle, kRecordBlendNormal, 255, false);
     drawPartShadows(e.extraParts, e.extraPartCount, kEnemyExtraPartList, e);
 }

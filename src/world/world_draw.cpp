@@ -15,8 +15,6 @@
 #include "world/math/visibility.h"
 #include "world/world_draw_images.h"
 
-WorldImageTables worldImages;
-
 namespace {
 
 constexpr int16_t kFlashFade = 16;
@@ -67,7 +65,7 @@ void drawPartList(const int16_t* list, int16_t count, int16_t capacity, const En
 void drawBulletTrail(const EnemyBullet& b) {
     if (b.trailImage <= 11 || b.trailRow < 0) return;
     if (!onScreen(b.tailX, b.tailY, b.trailLength)) return;
-    const int32_t image = imageAt(worldImages.bulletImages, b.trailRow, b.trailImage);
+    const int32_t image = bulletImage(b.trailRow, b.trailImage);
     // The streak runs from the tail point back against the direction of flight.
     const int16_t back = static_cast<int16_t>((b.direction + 512) & 1023);
     const double endX = b.tailX + b.trailLength * cosTable[back];
@@ -121,7 +119,7 @@ void drawEnemy(Enemy& e) {
     drawPartList(e.parts, e.partCount, kEnemyPartList, e);
     if (onScreen(e.x, e.y, e.visibleMargin) && e.imageIndex >= 0) {
         e.onScreen = 1;
-        const int32_t image = imageAt(worldImages.enemyImages, e.kind, e.imageIndex);
+        const int32_t image = enemyImage(e.kind, e.imageIndex);
         const double scale = e.scalePercent / 100.0;
         setDrawBrightness(e.brightness, e.brightness, e.brightness);
         drawWorldSprite(image, e.x, e.y, scale, e.drawAngle, e.blendMode, e.blendParam, false);
@@ -143,7 +141,7 @@ void drawPart(EnemyPart& p, const Enemy& owner) {
     p.onScreen = 0;
     if (!onScreen(p.x, p.y, static_cast<int>(p.visibleMargin)) || p.imageIndex < 0) return;
     p.onScreen = 1;
-    const int32_t image = imageAt(worldImages.partImages, p.kind, p.imageIndex);
+    const int32_t image = partImage(p.kind, p.imageIndex);
     const double scale = owner.scalePercent * p.scalePercent / 10000.0;
     setDrawBrightness(p.brightness, p.brightness, p.brightness);
     drawWorldSprite(image, p.x, p.y, scale, p.drawAngle, p.blendMode, p.blendParam, p.flip);
@@ -160,11 +158,11 @@ void drawEnemyBullet(const EnemyBullet& b) {
     drawBulletTrail(b);
     const double scale = b.scalePercent / 100.0;
     if (b.animFrame >= 0 && b.blendParam > 0 && onScreen(b.x, b.y, b.visibleMargin)) {
-        const int32_t image = imageAt(worldImages.bulletImages, b.kind, b.animFrame);
+        const int32_t image = bulletImage(b.kind, b.animFrame);
         drawWorldSprite(image, b.x, b.y, scale, b.drawAngle, b.blendMode, b.blendParam, false);
     }
     if (b.muzzleFrame >= 0 && b.muzzleFrame < kMuzzleFrames) {
-        const int32_t image = imageAt(worldImages.bulletImages, b.kind, b.muzzleFrame);
+        const int32_t image = bulletImage(b.kind, b.muzzleFrame);
         drawWorldSprite(image, b.muzzleX, b.muzzleY, scale, b.muzzleAngle, b.blendMode,
                         b.blendParam, false);
     }

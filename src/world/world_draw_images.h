@@ -21,9 +21,9 @@ struct WorldImageTables {
 
 extern WorldImageTables worldImages;
 
-// The handle at (row, column), or -1 outside the table, so callers may pass record values.
-template <int Rows, int Columns>
-int32_t imageAt(const int32_t (&table)[Rows][Columns], int row, int column) {
-    if (row < 0 || row >= Rows || column < 0 || column >= Columns) return -1;
-    return table[row][column];
-}
+// The handle of one cell, or -1 outside the table, so callers may pass record values.
+int32_t effectImage(int kind, int frame);
+int32_t wreckImage(int wreckKind, int frame);
+int32_t enemyImage(int kind, int imageIndex);
+int32_t partImage(int kind, int imageIndex);
+int32_t bulletImage(int kind, int imageIndex);

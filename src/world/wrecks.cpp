@@ -102,7 +102,7 @@ void drawWreck(const Wreck& w) {
     if (w.state < 2 || w.alpha <= 0) return;
     const int margin = static_cast<int>(w.cullMargin);
     if (isOffscreenX(w.x, margin) || isOffscreenY(w.y, margin)) return;
-    const int32_t image = imageAt(worldImages.wreckImages, w.wreckKind, w.frame);
+    const int32_t image = wreckImage(w.wreckKind, w.frame);
     const int16_t blend = w.alpha < 255 ? kRecordBlendAlpha : kRecordBlendNormal;
     drawWorldSprite(image, w.x, w.y, 1.0, w.angle, blend, w.alpha, false);
 }
