@@ -2,8 +2,6 @@
 
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
-#include "world/math/angles.h"
 #include "world/math/trig_tables.h"
 #include "world/math/visibility.h"
 #include "world/world_draw.h"

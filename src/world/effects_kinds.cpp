@@ -6,12 +6,10 @@
 #include "world/math/trig_tables.h"
 #include "world/math/visibility.h"
 #include "world/random.h"
+#include "world/world_draw.h"
 
 namespace {
 
-constexpr int16_t kBlendOpaqueEffect = 0;
-constexpr int16_t kBlendAdditiveEffect = 1;
-constexpr int16_t kBlendAlphaEffect = 2;
 constexpr int kBossDeathSound = 17;
 constexpr int32_t kBossShakeFrames = 64;
 constexpr int kRayLayer = 1;
@@ -113,23 +111,23 @@ struct BurstLook {
 };
 
 void burst(Effect& e, BurstLook look) {
-    firstRun(e, look.margin, kBlendAlphaEffect, look.alpha);
+    firstRun(e, look.margin, kRecordBlendAlpha, look.alpha);
     animateBurst(e, look.period);
 }
 
 void smoke(Effect& e, int16_t margin) {
-    if (firstRun(e, margin, kBlendAlphaEffect, 255)) e.decel = e.speed / 96.0;
+    if (firstRun(e, margin, kRecordBlendAlpha, 255)) e.decel = e.speed / 96.0;
     animateSmoke(e);
 }
 
 void spark(Effect& e, int16_t margin, int period) {
-    firstRun(e, margin, kBlendOpaqueEffect, 255);
+    firstRun(e, margin, kRecordBlendNormal, 255);
     animateSimple(e, period, !e.noScrollDrift);
 }
 
 // Even slots add, odd slots blend, so a cluster of small bursts keeps some depth.
 void smallBurst(Effect& e, int slot) {
-    const int16_t blend = slot % 2 == 0 ? kBlendAdditiveEffect : kBlendAlphaEffect;
+    const int16_t blend = slot % 2 == 0 ? kRecordBlendAdditive : kRecordBlendAlpha;
     firstRun(e, 24, blend, 255);
     animateBurst(e, 4);
 }
@@ -139,7 +137,7 @@ void smallBurst(Effect& e, int slot) {
 void bossExplosion(Effect& e) {
     if (e.state == 1) {
         const double spawnScale = e.scale;
-        firstRun(e, 128, kBlendAdditiveEffect, 255);
+        firstRun(e, 128, kRecordBlendAdditive, 255);
         e.frame = 0;
         e.growLimit = spawnScale * 1.2;
         e.decel = spawnScale * 2.0;
@@ -190,7 +188,7 @@ int16_t randomTurnStep() {
 }
 
 void bossRay(Effect& e) {
-    if (firstRun(e, 0, kBlendAdditiveEffect, 255)) {
+    if (firstRun(e, 0, kRecordBlendAdditive, 255)) {
         e.scale = nextRandom() % 2 + 1;
         e.cullMargin = static_cast<int16_t>(e.scale * 480.0);
         e.phase = randomTurnStep();
@@ -207,7 +205,7 @@ void bossRay(Effect& e) {
 }
 
 void blastRay(Effect& e) {
-    if (firstRun(e, 480, kBlendAdditiveEffect, 0)) {
+    if (firstRun(e, 480, kRecordBlendAdditive, 0)) {
         e.phase = randomTurnStep();
         rememberCentre(e);
     }
@@ -221,7 +219,7 @@ void blastRay(Effect& e) {
 }
 
 void flash(Effect& e) {
-    if (firstRun(e, e.cullMargin, kBlendAdditiveEffect, 255)) {
+    if (firstRun(e, e.cullMargin, kRecordBlendAdditive, 255)) {
         e.spriteAngle = e.heading;
         if (e.heading >= 257 && e.heading <= 767) e.frame = 1;
     }
@@ -240,7 +238,7 @@ void flash(Effect& e) {
 
 // Frames 6..11 for a flash spawned with a positive speed, else 0..5.
 void stationaryFlash(Effect& e) {
-    if (firstRun(e, 32, kBlendAdditiveEffect, 255)) {
+    if (firstRun(e, 32, kRecordBlendAdditive, 255)) {
         e.phase = e.speed > 0.0 ? 6 : 0;
         e.frame = e.phase;
     }
@@ -252,7 +250,7 @@ void stationaryFlash(Effect& e) {
 
 // The spawn heading is a mode here: 1 drifts with the map.
 void trailPuff(Effect& e) {
-    if (firstRun(e, 16, kBlendOpaqueEffect, 255)) {
+    if (firstRun(e, 16, kRecordBlendNormal, 255)) {
         e.phase = e.heading;
         e.heading = 0;
     }
@@ -260,7 +258,7 @@ void trailPuff(Effect& e) {
 }
 
 void hitSpark(Effect& e) {
-    if (firstRun(e, 24, kBlendAdditiveEffect, 128)) e.heading = e.spriteAngle;
+    if (firstRun(e, 24, kRecordBlendAdditive, 128)) e.heading = e.spriteAngle;
     if (e.age % 3 == 0) ++e.frame;
     if (e.frame > 5) freeEffect(e);
 }
@@ -271,7 +269,7 @@ bool stageHasDust() {
 
 void dust(Effect& e) {
     if (!stageHasDust()) return;
-    firstRun(e, 32, kBlendOpaqueEffect, 255);
+    firstRun(e, 32, kRecordBlendNormal, 255);
     if (e.age % 9 == 0) ++e.frame;
     e.x += scrollSpeed();
     if (e.frame > 5 || isOffscreen(e.x, e.y, e.cullMargin, -1)) freeEffect(e);
