@@ -11,6 +11,7 @@
 #include "persist/options_state.h"
 #include "persist/records.h"
 #include "player/ship_state.h"
+#include "resources/image_state.h"
 #include "shell/game_progress.h"
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
@@ -33,6 +34,7 @@ struct GameGlobals {
     MapState map;
     EffectTables fx;
     ShadowState shadow;
+    ImageState images;
 };
 
 static_assert(std::is_trivially_copyable_v<GameGlobals>);

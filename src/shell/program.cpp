@@ -6,6 +6,7 @@
 
 #include "persist/balance.h"
 #include "persist/option_files.h"
+#include "resources/images.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
 #include "shell/presentation.h"
@@ -32,8 +33,10 @@ void runDisplayPass() {
     loadBalance();
     std::fill(std::begin(game.sound.sePlayRequest), std::end(game.sound.sePlayRequest), 0);
     std::fill(std::begin(game.sound.seCooldown), std::end(game.sound.seCooldown), 0);
+    loadCommonImages();
 
     PresentationState& present = game.present;
+    present.bezelImage = game.images.common.bezelImage;
     present.frameTarget = makeDrawableImage(640, 480, 0);
     present.rotatedTarget = makeDrawableImage(480, 640, 0);
     createShadowTargets();
@@ -50,9 +53,12 @@ void runDisplayPass() {
     present.frameTarget = -1;
     present.rotatedTarget = -1;
     releaseShadowTargets();
+    releaseMapSheets();
     saveOptions();
     saveScreenshotNumber();
     saveHighestStages();
+    releaseCommonImages();
+    present.bezelImage = -1;
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 constexpr int kEffectSlots = 600;
 constexpr int kEffectLayers = 4;
 constexpr int kEffectKinds = 33;
-constexpr int kEffectFrames = 12;
 constexpr int kWreckSlots = 64;
-constexpr int kWreckKindsWithImages = 8;
 constexpr int kWreckFrames = 4;
 
 // Each draw layer owns a fixed slot range and is drawn at its own place in the frame.

@@ -1,9 +1,6 @@
-// Stand-ins until the map, items and missiles are built: empty steps.
+// Stand-ins until the items, pop-ups and missiles are built: empty steps.
 #include "shell/frame_steps.h"
 
-void drawBackdropLayer(int) {}
-void drawMapLayer(int) {}
-void updateScroll() {}
 void updateLowItems() {}
 void updateHighItems() {}
 void updatePopups() {}

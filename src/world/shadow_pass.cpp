@@ -54,7 +54,7 @@ void drawPartShadows(const int16_t* list, int16_t count, int16_t capacity, const
 
 void drawEnemyShadow(const Enemy& e) {
     if (e.state < 2 || e.shadowOffset < 0 || e.imageIndex < 0 || e.scalePercent <= 0.0) return;
-    if (e.shadowUsesStageAlpha && game.shadow.stageShadowAlpha <= 0) return;
+    if (e.shadowUsesStageAlpha && game.map.secondShadowAlpha <= 0) return;
     const double sx = e.x - e.shadowOffset;
     const double sy = e.y + e.shadowOffset;
     if (isOffscreen(sx, sy, e.visibleMargin, -1)) return;
@@ -96,13 +96,14 @@ void releaseShadowTargets() {
 }
 
 void drawShadowPass(int pass) {
-    ShadowState& shadow = game.shadow;
+    const ShadowState& shadow = game.shadow;
     int alpha = kGroundShadowAlpha;
     if (pass == 2) {
         const int16_t target = game.map.groundMode ? kGroundShadowAlpha : 0;
-        shadow.stageShadowAlpha = approachShort(kShadowAlphaStep, shadow.stageShadowAlpha, target);
-        if (shadow.stageShadowAlpha <= 0) return;
-        alpha = shadow.stageShadowAlpha;
+        int16_t& stageAlpha = game.map.secondShadowAlpha;
+        stageAlpha = approachShort(kShadowAlphaStep, stageAlpha, target);
+        if (stageAlpha <= 0) return;
+        alpha = stageAlpha;
     }
     if (shadow.shadowImage < 0) return;
 

@@ -9,7 +9,6 @@
 #include "shell/platform/headless_fixture.h"
 #include "world/math/trig_tables.h"
 #include "world/shadow_pass.h"
-#include "world/world_draw_images.h"
 
 namespace {
 
@@ -25,14 +24,10 @@ protected:
         buildTrigTables();
         resetAllEnemies();
         writeImage(path("grey.png"), 8, 8, std::vector<uint32_t>(64, 0xFF000000 | kGrey));
-        worldImages.enemyImages[0][0] = loadImage(path("grey.png").c_str());
-        ASSERT_GT(worldImages.enemyImages[0][0], 0);
+        game.images.enemyImages[0][0] = loadImage(path("grey.png").c_str());
+        ASSERT_GT(game.images.enemyImages[0][0], 0);
         setDrawTarget(kBackBuffer);
         clearDrawTarget();
-    }
-    void TearDown() override {
-        worldImages = WorldImageTables{};
-        HeadlessPlatformTest::TearDown();
     }
     Enemy& placeEnemy(int slot, double x, double y) {
         Enemy& e = enemies[slot];
@@ -97,15 +92,15 @@ TEST_F(WorldDrawTest, ShadowPassDarkensTheGroundDownLeftOfTheEnemy) {
 TEST_F(WorldDrawTest, SecondShadowPassFadesOutOverOpenSky) {
     createShadowTargets();
     game.map.groundMode = 0;
-    game.shadow.stageShadowAlpha = 128;
+    game.map.secondShadowAlpha = 128;
     for (int frame = 0; frame < 31; ++frame)
         drawShadowPass(2);
-    EXPECT_EQ(game.shadow.stageShadowAlpha, 4);
+    EXPECT_EQ(game.map.secondShadowAlpha, 4);
     drawBox(0, 0, 640, 480, makeColor(255, 255, 255), 1);
     Enemy& e = placeEnemy(kEnemyLayerRanges[4].firstSlot, 0, 0);
     e.shadowOffset = 20;
     drawShadowPass(2);
     releaseShadowTargets();
-    EXPECT_EQ(game.shadow.stageShadowAlpha, 0);
+    EXPECT_EQ(game.map.secondShadowAlpha, 0);
     EXPECT_EQ(readTargetPixel(300, 260), 0xFFFFFFu);
 }

@@ -4,9 +4,10 @@
 //     effectview GAME_DIR OUT_DIR [boss]
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
-#include "resources/image_manifest.h"
+#include "resources/images.h"
 #include "shell/game_globals.h"
 #include "shell/platform/headless.h"
 #include "shell/platform/platform.h"
@@ -14,47 +15,8 @@
 #include "world/effects_explosions.h"
 #include "world/math/trig_tables.h"
 #include "world/random.h"
-#include "world/world_draw_images.h"
 
 namespace {
-
-// Where each effect sheet goes in the effect image table.
-struct EffectSheetPlace {
-    const char* path;
-    int8_t row;
-    int8_t column;
-};
-constexpr EffectSheetPlace kPlaces[] = {
-    {"data/effect/bak0.png", 0, 0},       {"data/effect/bak1.png", 1, 0},
-    {"data/effect/bak2.png", 2, 0},       {"data/effect/bak3.png", 3, 0},
-    {"data/effect/boss_death.png", 4, 0}, {"data/effect/bak5.bmp", 5, 0},
-    {"data/effect/bak6.bmp", 6, 0},       {"data/effect/bak7.bmp", 7, 0},
-    {"data/effect/hibana.png", 9, 0},     {"data/effect/bakkaabe.png", 10, 0},
-    {"data/effect/bakkaabe2.png", 11, 0}, {"data/effect/bakkaabe3.png", 12, 0},
-    {"data/effect/bak13.bmp", 13, 0},     {"data/effect/bak14.bmp", 14, 0},
-    {"data/effect/bak15.bmp", 15, 0},     {"data/effect/bak16.png", 16, 0},
-    {"data/effect/bak17.png", 17, 0},     {"data/effect/bak19.png", 19, 0},
-    {"data/effect/bak20.png", 20, 0},     {"data/effect/boss_dead1.bmp", 21, 0},
-    {"data/effect/biteff.bmp", 25, 0},    {"data/effect/biteff2.bmp", 25, 6},
-    {"data/effect/homing_k.png", 26, 0},  {"data/effect/bombthunder.bmp", 27, 0},
-    {"data/effect/hiteff_b.bmp", 28, 0},  {"data/effect/hiteff.bmp", 29, 0},
-};
-
-std::string gameDir;
-
-void loadEffectSheet(const ImageSheet& sheet, void*) {
-    for (const EffectSheetPlace& place : kPlaces) {
-        if (std::strcmp(place.path, sheet.path) != 0) continue;
-        int32_t* row = worldImages.effectImages[place.row];
-        const std::string path = gameDir + "/" + sheet.path;
-        if (sheet.count == 1) {
-            row[place.column] = loadImage(path.c_str());
-        } else {
-            loadDividedImage(path.c_str(), sheet.count, sheet.cols, sheet.rows, sheet.cellW,
-                             sheet.cellH, row + place.column);
-        }
-    }
-}
 
 // A ground of darker and lighter fields, so additive and blended effects both show.
 void drawGround() {
@@ -103,15 +65,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: effectview GAME_DIR OUT_DIR [boss]\n");
         return 2;
     }
-    gameDir = argv[1];
-    const std::string outDir = argv[2];
+    const std::string outDir = std::filesystem::absolute(argv[2]).string();
+    // The images are found relative to the game folder, as the game finds them.
+    std::filesystem::current_path(argv[1]);
     enableHeadless({});
     if (initLibrary() != 0) return 1;
     setGraphMode(640, 480, 32, 60);
     setTransparentColor(255, 0, 255);
     buildTrigTables();
     seedRandom(1);
-    forEachCommonImageSheet(loadEffectSheet, nullptr);
+    loadCommonImages();
     game.map.scrollSpeed = -1.0;
 
     if (argc > 3 && std::strcmp(argv[3], "boss") == 0) {
