@@ -15,6 +15,7 @@
 #include "world/effects_explosions.h"
 #include "world/math/trig_tables.h"
 #include "world/random.h"
+#include "world/wrecks.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void spawnStandardSet() {
     crumbleWallLarge(-20, 20);
     spawnEffect(29, 120, 10, 0, 0, 1, 1, 0);
     spawnEffect(9, 240, -20, 256, 1.0, 1, 1, 0);
+    spawnWreck(1, -60, 170);
+    spawnWreck(6, 90, 180);
 }
 
 void runFrames(const std::string& outDir, const char* name, const int* saved, int savedCount) {
@@ -45,6 +48,7 @@ void runFrames(const std::string& outDir, const char* name, const int* saved, in
     for (int frame = 1; next < savedCount; ++frame) {
         setDrawTarget(kBackBuffer);
         drawGround();
+        updateWrecks();
         updateEffectLayer(3);
         updateEffectLayer(0);
         updateEffectLayer(1);
