@@ -16,7 +16,9 @@
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
 #include "shell/screen_shake.h"
+#include "world/effects_state.h"
 #include "world/map_state.h"
+#include "world/shadow_state.h"
 
 struct GameGlobals {
     SceneControl scene;
@@ -30,6 +32,8 @@ struct GameGlobals {
     ShakeState shake;
     ShipState ship;
     MapState map;
+    EffectTables fx;
+    ShadowState shadow;
     ImageState images;
 };
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "enemies/enemy.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_part.h"
 #include "shell/game_globals.h"
+#include "world/effects.h"
+#include "world/wrecks.h"
 
 void newGameReset() {
     ShipState& ship = game.ship;
@@ -42,5 +47,10 @@ void stageStartReset() {
 // bullets, wrecks, then effects, pop-ups and items are zeroed; the screen shake goes last.
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
+    resetAllEnemies();
+    resetAllParts();
+    resetAllBullets();
+    clearWrecks();
+    clearEffects();
     game.shake = ShakeState{};
 }
