@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "player/shots.h"
 #include "shell/game_globals.h"
 
 void newGameReset() {
@@ -42,5 +43,6 @@ void stageStartReset() {
 // bullets, wrecks, then effects, pop-ups and items are zeroed; the screen shake goes last.
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
+    resetShots();
     game.shake = ShakeState{};
 }
