@@ -82,11 +82,13 @@ void drawBlast(int slot) {
                     s.baseAngle[slot], kBlendOpaque, 0);
 }
 
+// The puffs overlap along the missile's path; each thins out as it ages so the trail tapers.
 void drawTrail(int slot) {
     const ShotTable& s = game.ship.shots;
     const int cell = std::clamp(s.frame[slot], 0, 5);
+    const int strength = s.alpha[slot] * (6 - cell) / 8;
     drawWorldSprite(playerImages.trail[cell], s.x[slot], s.y[slot], s.scale[slot], s.angle[slot],
-                    kBlendAlpha, s.alpha[slot]);
+                    kBlendAlpha, strength);
 }
 
 }  // namespace

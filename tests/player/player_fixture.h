@@ -49,6 +49,16 @@ protected:
             frame();
     }
 
+    // Frames from releasing the shot input until the beam head in the slot ends.
+    int framesToEndAfterRelease(int head) {
+        shotHeld = false;
+        for (int f = 1; f < 60; ++f) {
+            frame();
+            if (game.ship.shots.state[head] != kShotActive) return f;
+        }
+        return -1;
+    }
+
     static void arm(int pod, int16_t kind, int16_t level) {
         game.play.values.weaponKind[pod] = kind;
         game.play.values.weaponLevel[pod] = level;

@@ -89,7 +89,8 @@ TEST_F(WeaponsTest, AHeldGreenLaserRunsA96FrameRhythm) {
     }
     ASSERT_EQ(starts.size(), 3u);
     EXPECT_EQ(starts[1] - starts[0], 96);
-    EXPECT_EQ(endFrame - starts[0], 62);
+    // The charge falls to the end on frame 62; the head reads it at the next frame's shot update.
+    EXPECT_EQ(endFrame - starts[0], 62 + 1);
     const int firstBeamFull =
         std::count_if(fullFrames.begin(), fullFrames.end(), [&](int f) { return f < starts[1]; });
     EXPECT_EQ(firstBeamFull, 48);
@@ -97,21 +98,13 @@ TEST_F(WeaponsTest, AHeldGreenLaserRunsA96FrameRhythm) {
     EXPECT_EQ(game.ship.shots.baseAngle[kLaserHeadSlot], -8);
 }
 
-// Frames from release until the head ends, for a beam at full strength.
-int framesToEndAfterRelease(PlayerTest& test, int head) {
-    test.shotHeld = false;
-    for (int f = 1; f < 60; ++f) {
-        test.frame();
-        if (game.ship.shots.state[head] != kShotActive) return f;
-    }
-    return -1;
-}
-
 TEST_F(WeaponsTest, ReleasedLasersFadeOutAfterTheAutoFire) {
     arm(0, kWeaponGreen, 1);
     shotHeld = true;
     frames(10);
-    EXPECT_EQ(framesToEndAfterRelease(*this, kLaserHeadSlot), 11 + 9);
+    // Auto-fire lasts the 12 frames from the release, the charge then fades in 9 and the head
+    // sees that one frame later.
+    EXPECT_EQ(framesToEndAfterRelease(kLaserHeadSlot), 12 + 9);
 
     SetUp();
     arm(1, kWeaponBlue, 1);
@@ -120,7 +113,7 @@ TEST_F(WeaponsTest, ReleasedLasersFadeOutAfterTheAutoFire) {
     const int head = kLaserHeadSlot + kPodSlotShift;
     EXPECT_EQ(game.ship.shots.alpha[head], 255);  // a held BLUE beam never fades
     EXPECT_EQ(game.ship.shots.angle[head], 15);
-    EXPECT_EQ(framesToEndAfterRelease(*this, head), 11 + 12);
+    EXPECT_EQ(framesToEndAfterRelease(head), 12 + 12);
 }
 
 TEST_F(WeaponsTest, BlueHeadsByLevel) {
@@ -136,7 +129,9 @@ TEST_F(WeaponsTest, BlueHeadsByLevel) {
             const int slot = kLaserHeadSlot + head;
             const bool expected = heads[level][head] != 0;
             EXPECT_EQ(game.ship.shots.kind[slot] == kShotBlueLaser, expected) << level;
-            if (expected) EXPECT_EQ(game.ship.shots.baseAngle[slot], -heads[level][head]);
+            if (expected) {
+                EXPECT_EQ(game.ship.shots.baseAngle[slot], -heads[level][head]);
+            }
         }
     }
 }
