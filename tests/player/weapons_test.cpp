@@ -98,6 +98,17 @@ TEST_F(WeaponsTest, AHeldGreenLaserRunsA96FrameRhythm) {
     EXPECT_EQ(game.ship.shots.baseAngle[kLaserHeadSlot], -8);
 }
 
+// Both pods read the shared GREEN cooldown as it was before either fired, so a right pod
+// armed like the left one is not starved by it.
+TEST_F(WeaponsTest, TwoGreenPodsFireTogether) {
+    arm(0, kWeaponGreen, 2);
+    arm(1, kWeaponGreen, 2);
+    shotHeld = true;
+    frame();
+    EXPECT_EQ(countSpawned(kShotGreenLaser), 2);
+    EXPECT_EQ(game.ship.shots.owner[kLaserHeadSlot + kPodSlotShift], 1);
+}
+
 TEST_F(WeaponsTest, ReleasedLasersFadeOutAfterTheAutoFire) {
     arm(0, kWeaponGreen, 1);
     shotHeld = true;
