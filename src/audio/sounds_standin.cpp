@@ -1,9 +1,9 @@
-// Stand-ins until the sound slots are built: a request is only recorded.
+// Stand-ins until the sound slots and music are built: silence.
 #include "audio/sounds.h"
 
-#include "shell/game_globals.h"
-
-void requestEffect(int slot) {
-    if (slot >= 0 && slot < kSoundSlots) game.sound.sePlayRequest[slot] = 1;
-}
 void stopMusic() {}
+void loadStageSounds(int) {}
+void releaseStageSounds() {}
+void loadMusicSet(int) {}
+void playMusic(int) {}
+void resetMusicFade() {}

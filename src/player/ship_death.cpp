@@ -1,11 +1,13 @@
 // Losing the ship: the hit, the wreck explosions while it is gone, and the restart at the
 // checkpoint or the game over when the death counter runs out.
+#include "audio/sound_requests.h"
 #include "audio/sounds.h"
 #include "player/player.h"
 #include "player/player_sounds.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
 #include "world/effects.h"
+#include "world/effects_explosions.h"
 #include "world/random.h"
 #include "world/stage_load.h"
 
@@ -86,6 +88,7 @@ void updatePlayerTimers() {
     game.play.values.bombs = kBombsAfterDeath;
     ship.controlMode = 0;
     restartAtCheckpoint();
+    ship.playerAlive = 1;
     game.scene.sceneFrame = kRestartSceneFrame;
 }
 

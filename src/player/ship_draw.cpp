@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "player/player_images.h"
 #include "player/sprite_draw.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
+#include "world/math/visibility.h"
 
 namespace {
 
@@ -14,6 +14,14 @@ constexpr int16_t kEndingStage = 11;
 constexpr double kDockedTolerance = 1.6;
 constexpr int16_t kPodTurn = 256;  // pods are painted upright and drawn a quarter turn
 constexpr int16_t kWreckBurningFrames = 64;
+constexpr int kBankFrames = 9;  // then the landing frames of the ending
+constexpr int kShipFrames = 14;
+
+int shipImage(int frame) {
+    const CommonImages& images = game.images.common;
+    return frame < kBankFrames ? images.shipFrames[frame]
+                               : images.shipBankFrames[frame - kBankFrames];
+}
 
 // Flame offsets (back, out to each side) by sprite frame: the nozzles move as the ship banks
 // and as it settles in the landing frames.
@@ -36,7 +44,7 @@ void drawPods() {
                             std::abs(ship.optionY[pod] - ship.playerY) < kDockedTolerance;
         if (docked) continue;
         const int kind = std::clamp<int>(game.play.values.weaponKind[pod], 0, 2);
-        const int handle = playerImages.pod[kind][cell];
+        const int handle = game.images.common.podFrames[kind][cell];
         const bool mirror = pod == 1;
         drawWorldSprite(handle, ship.optionX[pod], ship.optionY[pod], 100.0, kPodTurn, kBlendOpaque,
                         0, mirror);
@@ -51,7 +59,7 @@ void drawFlames(int frame) {
     const ShipState& ship = game.ship;
     if (ship.jetFrame < 0 || ship.jetFrame >= 12) return;
     const FlameOffset offset = kFlameOffset[frame];
-    const int handle = playerImages.jet[ship.jetFrame];
+    const int handle = game.images.common.shipJet[ship.jetFrame];
     const double x = ship.playerX - offset.back;
     for (double side : {-offset.side, offset.side}) {
         drawWorldSprite(handle, x, ship.playerY + side, 100.0, 0, kBlendAdd, ship.shipAlpha);
@@ -68,6 +76,5 @@ void drawPlayer() {
     if (ship.deathExplosionTimer >= kWreckBurningFrames) return;
     const int frame = std::clamp(ship.tiltFrame / 5, 0, kShipFrames - 1);
     drawFlames(frame);
-    drawWorldSprite(playerImages.ship[frame], ship.playerX, ship.playerY, 100.0, 0, kBlendOpaque,
-                    0);
+    drawWorldSprite(shipImage(frame), ship.playerX, ship.playerY, 100.0, 0, kBlendOpaque, 0);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "player/player_images.h"
 #include "player/shot_kinds.h"
 #include "player/sprite_draw.h"
 #include "shell/game_globals.h"
@@ -16,16 +15,20 @@ namespace {
 
 constexpr int kSparkFirstFrame = 8;
 
+const CommonImages& images() {
+    return game.images.common;
+}
+
 bool showsSpark(int slot) {
     return game.ship.shots.frame[slot] >= kSparkFirstFrame;
 }
 
-void drawFlyingShot(int slot, const int (&flight)[8]) {
+void drawFlyingShot(int slot, const int32_t (&flight)[8]) {
     const ShotTable& s = game.ship.shots;
     if (showsSpark(slot)) {
         const int cell = std::min(s.frame[slot] - kSparkFirstFrame, 3);
-        drawWorldSprite(playerImages.shotSpark[cell], s.x[slot], s.y[slot], 100.0, s.angle[slot],
-                        kBlendAdd, 255);
+        drawWorldSprite(images().mainShotParticles[cell], s.x[slot], s.y[slot], 100.0,
+                        s.angle[slot], kBlendAdd, 255);
         return;
     }
     drawWorldSprite(flight[s.animFrame[slot] % 8], s.x[slot], s.y[slot], s.scale[slot],
@@ -36,7 +39,7 @@ void drawMissile(int slot) {
     const ShotTable& s = game.ship.shots;
     const bool spark = showsSpark(slot);
     const int cell = spark ? std::min(s.frame[slot], 11) : s.animFrame[slot] % 8;
-    drawWorldSprite(playerImages.missile[cell], s.x[slot], s.y[slot], s.scale[slot], s.angle[slot],
+    drawWorldSprite(images().homing[cell], s.x[slot], s.y[slot], s.scale[slot], s.angle[slot],
                     spark ? kBlendAdd : kBlendOpaque, 255);
 }
 
@@ -47,7 +50,7 @@ int beamStrength(int16_t alpha) {
 
 void drawBeam(int slot) {
     const ShotTable& s = game.ship.shots;
-    const int colour = s.kind[slot] == kShotBlueLaser ? 1 : 0;
+    const bool blue = s.kind[slot] == kShotBlueLaser;
     const int strength = beamStrength(s.alpha[slot]);
     if (s.state[slot] != kShotActive || strength <= 0) return;
     const int16_t heading = s.angle[slot];
@@ -59,26 +62,28 @@ void drawBeam(int slot) {
     setBlendMode(kBlendAdd, strength);
     drawImageQuad(toScreenX(sx - nx), toScreenY(sy - ny), toScreenX(ex - nx), toScreenY(ey - ny),
                   toScreenX(ex + nx), toScreenY(ey + ny), toScreenX(sx + nx), toScreenY(sy + ny),
-                  playerImages.laserBeam[colour], 1);
+                  blue ? images().laserBeam2 : images().laserBeam, 1);
     const int muzzle = game.scene.sceneFrame / 2 % 4;
-    drawWorldSprite(playerImages.laserMuzzle[colour][muzzle], sx, sy, s.scale[slot], heading,
-                    kBlendAdd, strength);
-    drawWorldSprite(playerImages.laserHead[colour][s.animFrame[slot] % 4], ex, ey, s.scale[slot],
-                    heading, kBlendAdd, strength);
+    const int32_t(&muzzles)[4] = blue ? images().laserMuzzle2 : images().laserMuzzle;
+    const int32_t(&heads)[4] = blue ? images().laserHit2 : images().laserHit;
+    drawWorldSprite(muzzles[muzzle], sx, sy, s.scale[slot], heading, kBlendAdd, strength);
+    drawWorldSprite(heads[s.animFrame[slot] % 4], ex, ey, s.scale[slot], heading, kBlendAdd,
+                    strength);
 }
 
 void drawSegment(int slot) {
     const ShotTable& s = game.ship.shots;
-    const int colour = s.kind[slot] == kShotBlueSegment ? 1 : 0;
-    drawWorldSprite(playerImages.laserSparkle[colour][s.animFrame[slot] % 4], s.x[slot], s.y[slot],
-                    s.scale[slot], s.angle[slot], kBlendAdd, s.alpha[slot]);
+    const int32_t(&glows)[4] =
+        s.kind[slot] == kShotBlueSegment ? images().laserGlow2 : images().laserGlow;
+    drawWorldSprite(glows[s.animFrame[slot] % 4], s.x[slot], s.y[slot], s.scale[slot],
+                    s.angle[slot], kBlendAdd, s.alpha[slot]);
 }
 
 void drawBlast(int slot) {
     const ShotTable& s = game.ship.shots;
     if (s.state[slot] != kShotActive) return;
     const int stage = std::clamp(s.frame[slot], 0, 11);
-    drawWorldSprite(playerImages.bomb[stage], s.x[slot], s.y[slot], s.scale[slot],
+    drawWorldSprite(images().bombBlast[stage], s.x[slot], s.y[slot], s.scale[slot],
                     s.baseAngle[slot], kBlendOpaque, 0);
 }
 
@@ -87,7 +92,7 @@ void drawTrail(int slot) {
     const ShotTable& s = game.ship.shots;
     const int cell = std::clamp(s.frame[slot], 0, 5);
     const int strength = s.alpha[slot] * (6 - cell) / 8;
-    drawWorldSprite(playerImages.trail[cell], s.x[slot], s.y[slot], s.scale[slot], s.angle[slot],
+    drawWorldSprite(images().afterimage[cell], s.x[slot], s.y[slot], s.scale[slot], s.angle[slot],
                     kBlendAlpha, strength);
 }
 
@@ -96,10 +101,10 @@ void drawTrail(int slot) {
 void drawShot(int slot) {
     switch (game.ship.shots.kind[slot]) {
         case kShotMain:
-            drawFlyingShot(slot, playerImages.mainShot);
+            drawFlyingShot(slot, images().mainShot);
             break;
         case kShotFan:
-            drawFlyingShot(slot, playerImages.fanShot);
+            drawFlyingShot(slot, images().mainShotNarrow);
             break;
         case kShotBomb:
             drawBlast(slot);

@@ -11,11 +11,14 @@
 #include "persist/options_state.h"
 #include "persist/records.h"
 #include "player/ship_state.h"
+#include "resources/image_state.h"
 #include "shell/game_progress.h"
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
 #include "shell/screen_shake.h"
+#include "world/effects_state.h"
 #include "world/map_state.h"
+#include "world/shadow_state.h"
 
 struct GameGlobals {
     SceneControl scene;
@@ -29,6 +32,9 @@ struct GameGlobals {
     ShakeState shake;
     ShipState ship;
     MapState map;
+    EffectTables fx;
+    ShadowState shadow;
+    ImageState images;
 };
 
 static_assert(std::is_trivially_copyable_v<GameGlobals>);

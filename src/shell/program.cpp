@@ -6,10 +6,12 @@
 
 #include "persist/balance.h"
 #include "persist/option_files.h"
+#include "resources/images.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
+#include "world/shadow_pass.h"
 
 namespace {
 
@@ -31,10 +33,13 @@ void runDisplayPass() {
     loadBalance();
     std::fill(std::begin(game.sound.sePlayRequest), std::end(game.sound.sePlayRequest), 0);
     std::fill(std::begin(game.sound.seCooldown), std::end(game.sound.seCooldown), 0);
+    loadCommonImages();
 
     PresentationState& present = game.present;
+    present.bezelImage = game.images.common.bezelImage;
     present.frameTarget = makeDrawableImage(640, 480, 0);
     present.rotatedTarget = makeDrawableImage(480, 640, 0);
+    createShadowTargets();
     setDrawTarget(kBackBuffer);
     // The first frame of the pass is composed where the display mode wants it.
     prepareFrameTarget();
@@ -47,9 +52,13 @@ void runDisplayPass() {
     releaseHandle(present.rotatedTarget);
     present.frameTarget = -1;
     present.rotatedTarget = -1;
+    releaseShadowTargets();
+    releaseMapSheets();
     saveOptions();
     saveScreenshotNumber();
     saveHighestStages();
+    releaseCommonImages();
+    present.bezelImage = -1;
 }
 
 }  // namespace

@@ -1,9 +1,23 @@
-// Effects: the spawner of the visual effect records and the standard explosions.
+// Effects: spawning, the per-layer update-and-draw step and drawing one effect.
 #pragma once
 
-// Takes the first free slot of the layer (0..3) and starts an effect of the kind there; a kind
-// code of 100 or more moves and brakes. Returns the slot, or -1 when the layer is full.
-int spawnEffect(int kind, double x, double y, int heading, double speed, double scale, int layer,
-                int spriteAngle);
-// The explosion of the player's ship.
-void explodePlayer(double x, double y);
+#include <cstdint>
+
+constexpr int32_t kMovingEffect = 100;  // added to a kind code: the effect brakes as it flies
+
+// First free slot of the layer, set up as the kind (plus kMovingEffect for a braking one);
+// -1 and nothing changes when the layer is full or does not exist.
+int spawnEffect(int32_t kind, double x, double y, int32_t heading, double speed, double scale,
+                int layer, int32_t spriteAngle);
+// spawnEffect for an effect that stays put on the screen while the map scrolls.
+int spawnEffectFixed(int32_t kind, double x, double y, int32_t heading, double speed, double scale,
+                     int layer, int32_t spriteAngle);
+
+// Each record of the layer in use: drawn, aged and moved by its kind's handler.
+void updateEffectLayer(int layer);
+void drawEffect(int slot);
+
+void clearEffects();
+
+// The kind's handler for one frame (effects_kinds.cpp).
+void runEffectHandler(int slot);

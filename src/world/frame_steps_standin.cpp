@@ -1,13 +1,7 @@
-// Stand-ins until the map, effects, items, missiles and shadows are built: empty steps.
+// Stand-ins until the items, pop-ups and missiles are built: empty steps.
 #include "shell/frame_steps.h"
 
-void drawBackdropLayer(int) {}
-void drawMapLayer(int) {}
-void updateScroll() {}
-void updateWrecks() {}
-void updateEffectRange(int, int) {}
 void updateLowItems() {}
 void updateHighItems() {}
 void updatePopups() {}
 void updateMissiles() {}
-void drawShadowPass(int) {}

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "player/player_images.h"
 #include "player_fixture.h"
+#include "resources/images.h"
 #include "shell/platform/headless.h"
 #include "shell/platform/platform.h"
 #include "world/math/visibility.h"
@@ -24,8 +24,9 @@ protected:
         ASSERT_EQ(setGraphMode(640, 480, 32, 60), 0);
         std::filesystem::current_path(KORVANTH_GAME_DIR);
         setTransparentColor(255, 0, 255);
-        loadPlayerImages();
-        if (playerImages.ship[0] <= 0) GTEST_SKIP() << "the game's images are not built";
+        loadCommonImages();
+        if (game.images.common.shipFrames[0] <= 0)
+            GTEST_SKIP() << "the game's images are not built";
         folder_ =
             std::filesystem::temp_directory_path() / ("korvanth_shots_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
@@ -33,7 +34,7 @@ protected:
         game.ship.playerY = 0.0;
     }
     void TearDown() override {
-        releasePlayerImages();
+        releaseCommonImages();
         endLibrary();
         disableHeadless();
         std::filesystem::current_path(previous_);
