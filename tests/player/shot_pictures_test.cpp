@@ -10,6 +10,7 @@
 #include "resources/images.h"
 #include "shell/platform/headless.h"
 #include "shell/platform/platform.h"
+#include "world/effects.h"
 #include "world/math/visibility.h"
 
 namespace {
@@ -47,6 +48,7 @@ protected:
             clearDrawTarget();
             frame();
             drawPlayer();
+            updateEffectLayer(2);  // the bomb's rays
             flipScreen();
         }
         const std::string path = (folder_ / (std::string(name) + ".png")).string();
