@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
+#include "player/shots.h"
 #include "shell/game_globals.h"
 #include "world/effects.h"
 #include "world/wrecks.h"
@@ -49,6 +50,7 @@ void resetEntityTables() {
     game.map.stageEndCounter = 0;
     resetAllEnemies();
     resetAllParts();
+    resetShots();
     resetAllBullets();
     clearWrecks();
     clearEffects();
