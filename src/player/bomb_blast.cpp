@@ -1,6 +1,6 @@
 // The bomb blast in its reserved slot: it grows by stages, pulses, hurts on every second frame,
 // throws rays and shakes the screen while it lives.
-#include "audio/sound_requests.h"
+#include "audio/sound.h"
 #include "player/player_sounds.h"
 #include "player/shot_kinds.h"
 #include "player/shots.h"

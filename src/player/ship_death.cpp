@@ -1,7 +1,6 @@
 // Losing the ship: the hit, the wreck explosions while it is gone, and the restart at the
 // checkpoint or the game over when the death counter runs out.
-#include "audio/sound_requests.h"
-#include "audio/sounds.h"
+#include "audio/sound.h"
 #include "player/player.h"
 #include "player/player_sounds.h"
 #include "shell/frame_steps.h"

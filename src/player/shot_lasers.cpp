@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "audio/sound_requests.h"
+#include "audio/sound.h"
 #include "enemies/lock_targets.h"
 #include "player/player_sounds.h"
 #include "player/shot_kinds.h"

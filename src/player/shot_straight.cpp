@@ -1,5 +1,5 @@
 // Shots that fly on their own: main and fan shots, homing missiles and their trails.
-#include "audio/sound_requests.h"
+#include "audio/sound.h"
 #include "player/player_sounds.h"
 #include "player/shot_kinds.h"
 #include "player/shots.h"

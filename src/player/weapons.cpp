@@ -2,7 +2,7 @@
 // pods' RED, GREEN and BLUE weapons.
 #include <algorithm>
 
-#include "audio/sound_requests.h"
+#include "audio/sound.h"
 #include "input/buttons.h"
 #include "player/player_sounds.h"
 #include "player/shots.h"
