@@ -15,6 +15,7 @@
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
 #include "shell/screen_shake.h"
+#include "world/items_state.h"
 #include "world/map_state.h"
 
 struct GameGlobals {
@@ -29,6 +30,7 @@ struct GameGlobals {
     ShakeState shake;
     ShipState ship;
     MapState map;
+    ItemTables itemTables;
 };
 
 static_assert(std::is_trivially_copyable_v<GameGlobals>);

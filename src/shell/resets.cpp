@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "shell/game_globals.h"
+#include "world/items.h"
 
 void newGameReset() {
     ShipState& ship = game.ship;
@@ -42,5 +43,6 @@ void stageStartReset() {
 // bullets, wrecks, then effects, pop-ups and items are zeroed; the screen shake goes last.
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
+    resetItems();
     game.shake = ShakeState{};
 }

@@ -6,8 +6,5 @@ void drawMapLayer(int) {}
 void updateScroll() {}
 void updateWrecks() {}
 void updateEffectRange(int, int) {}
-void updateLowItems() {}
-void updateHighItems() {}
-void updatePopups() {}
 void updateMissiles() {}
 void drawShadowPass(int) {}
