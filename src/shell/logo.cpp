@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "audio/sound.h"
 #include "input/buttons.h"
 #include "input/input.h"
 #include "shell/game_globals.h"
@@ -43,6 +44,7 @@ uint8_t showLogo() {
         setBlendMode(kBlendAlpha, alpha);
         drawBox(0, 0, 640, 480, makeColor(0, 0, 0), 1);
         setBlendMode(kBlendOpaque, 0);
+        updateSounds();
         presented = presentFrame();
         if (!presented) break;
         game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);

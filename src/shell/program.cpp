@@ -1,15 +1,15 @@
 #include "shell/program.h"
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
+#include "audio/sound.h"
 #include "persist/balance.h"
 #include "persist/option_files.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
+#include "world/hud.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ void runDisplayPass() {
     loadHighestStages();
     loadScreenshotNumber();
     loadBalance();
-    std::fill(std::begin(game.sound.sePlayRequest), std::end(game.sound.sePlayRequest), 0);
-    std::fill(std::begin(game.sound.seCooldown), std::end(game.sound.seCooldown), 0);
+    loadSounds();
+    clearEffectRequests();
+    loadHudImages();
 
     PresentationState& present = game.present;
     present.frameTarget = makeDrawableImage(640, 480, 0);
@@ -50,6 +51,8 @@ void runDisplayPass() {
     saveOptions();
     saveScreenshotNumber();
     saveHighestStages();
+    releaseHudImages();
+    releaseSounds();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <iterator>
 
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
 #include "shell/scene_loops.h"
 #include "world/math/trig_tables.h"
 
@@ -16,9 +15,8 @@ void initProgramState() {
     std::fill(std::begin(game.records.hiScore), std::end(game.records.hiScore), 0);
     std::fill(std::begin(game.input.keyHeld), std::end(game.input.keyHeld), 0);
     std::fill(std::begin(game.input.padHeld), std::end(game.input.padHeld), 0);
-    // No sound is loaded yet; -1 is the handle every sound call ignores.
-    std::fill(std::begin(game.sound.soundHandles), std::end(game.sound.soundHandles), -1);
-    game.sound.currentMusic = -1;
+    std::fill(std::begin(game.sound.soundHandles), std::end(game.sound.soundHandles), 0);
+    game.sound.currentTrack = -1;
     game.ship.deathTimer = 0;
 
     SceneControl& scene = game.scene;
@@ -36,10 +34,4 @@ void initProgramState() {
     present.rotatedTarget = -1;
     present.frameTargetActive = 0;
     present.framePeriodMs = 17;
-}
-
-void stopPlayingEffects() {
-    for (int32_t handle : game.sound.soundHandles) {
-        if (isSoundPlaying(handle)) stopSound(handle);
-    }
 }

@@ -18,6 +18,3 @@ void runStageLoop();
 
 // The frames of one stage entry, until stageLoopEnd is set or keepRunning falls to 0.
 void runStageFrames();
-
-// Stops every one of the 48 effect handles that is playing.
-void stopPlayingEffects();

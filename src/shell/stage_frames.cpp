@@ -1,3 +1,4 @@
+#include "audio/sound.h"
 #include "input/buttons.h"
 #include "input/input.h"
 #include "input/replay.h"
@@ -38,7 +39,7 @@ void togglePause() {
     }
     game.scene.paused = !game.scene.paused;
     if (game.scene.paused) {
-        stopPlayingEffects();
+        stopAllEffects();
         game.scene.pauseCursor = 0;
     }
 }
@@ -92,6 +93,7 @@ void runGameFrame(int16_t pauseWait) {
     gameFrame();
     drawShakeBorders();
     drawHud(pauseWait);
+    updateSounds();
     const bool presented = presentFrame();
     advanceReplayFrame();
     if (game.map.stageEndCounter >= kStageEndTallyRunning && game.ship.deathTimer == 0) {
@@ -140,6 +142,7 @@ void runPauseFrame(int16_t& pauseWait) {
     if (pauseWait == 0) {
         game.scene.pauseCursor = menuCursor(game.scene.pauseCursor, 0, kPauseItemCount);
         if (padCounter(game.options.padConfig[kPadShot]) == 1 || keyCounter(kKeyReturn) == 1) {
+            requestEffect(kOkEffect);
             pauseWait = kPauseWaitStart;
         }
     } else {
@@ -152,6 +155,7 @@ void runPauseFrame(int16_t& pauseWait) {
     game.scene.fastForward = 0;
     game.present.frameSkip = 0;
     drawWorld(pauseWait);
+    updateSounds();
     checkLeave(presentFrame());
 }
 

@@ -1,3 +1,4 @@
+#include "audio/sound.h"
 #include "menus/menus.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
@@ -53,5 +54,9 @@ void runStageLoop() {
         game.present.framePeriodMs = 17;
         setDrawArea(0, 0, 640, 480);
         endStageEntry(stageAtEntry);
+        if (game.play.retryStage == 0) {
+            stopMusic();
+            releaseStageSounds();
+        }
     } while (game.play.stage >= 1);
 }

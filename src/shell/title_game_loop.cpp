@@ -1,9 +1,11 @@
+#include "audio/sound.h"
 #include "menus/menus.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/resets.h"
 #include "shell/scene_loops.h"
+#include "world/text.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ void resetSceneFields() {
 // The frame shown while the first stage loads.
 bool presentLoadingFrame() {
     drawBox(0, 0, 640, 480, makeColor(0, 0, 0), 1);
+    drawTextLarge(153, 231, "NOW LOADING", true);
     return presentFrame();
 }
 
@@ -34,6 +37,9 @@ void runTitleGameLoop() {
     bool logoDue = scene.displayRestart == 0;
     for (;;) {
         resetSceneFields();
+        stopMusic();
+        releaseStageSounds();
+        stopMusic();
         if (logoDue) {
             logoDue = false;
             scene.keepRunning = showLogo();
@@ -52,7 +58,7 @@ void runTitleGameLoop() {
         if (game.play.stage >= 1) runStageLoop();
 
         scene.stageLoopEnd = 0;
-        stopPlayingEffects();
+        stopAllEffects();
         game.present.framePeriodMs = 17;
         if (scene.keepRunning != 1) break;
     }

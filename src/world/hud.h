@@ -1,6 +1,18 @@
 // The HUD, the pause overlay and the borders the screen shake uncovers.
 #pragma once
 
+#include <cstdint>
+
+constexpr int kMaxHudIcons = 30;
+
+// The remaining-ship and bomb icons, kept by the image loader for the display pass.
+void setHudIcons(int32_t shipIcon, int32_t bombIcon);
+
+// Until the common images have their loader: the three fonts and the two icons, loaded and
+// handed to the text and HUD drawing for one display pass.
+void loadHudImages();
+void releaseHudImages();
+
 // Black boxes over the edges the shake offsets leave uncovered.
 void drawShakeBorders();
 
