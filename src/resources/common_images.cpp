@@ -107,19 +107,19 @@ constexpr ImageSheet kCommonImages[] = {
 // turned, the title pictures fill or top the frame, the dialog and result panels sit under
 // their text.
 constexpr ImageSheet kSceneImages[] = {
-    single("data/demo/logo.bmp", 448, 192),
-    single("data/titleback.bmp", 640, 480),
-    single("data/titlelogo.png", 176, 448),
-    single("data/dialog_sav.png", 128, 320),
+    single("data/demo/logo.bmp", 448, 192), single("data/titleback.bmp", 640, 480),
+    single("data/titlelogo.png", 176, 448), single("data/dialog_sav.png", 128, 320),
     single("data/result.bmp", 320, 360),
 };
 
 }  // namespace
 
 void forEachCommonImageSheet(ImageSheetVisitor visit, void* user) {
-    for (const ImageSheet& sheet : kCommonImages) visit(sheet, user);
+    for (const ImageSheet& sheet : kCommonImages)
+        visit(sheet, user);
 }
 
 void forEachSceneImageSheet(ImageSheetVisitor visit, void* user) {
-    for (const ImageSheet& sheet : kSceneImages) visit(sheet, user);
+    for (const ImageSheet& sheet : kSceneImages)
+        visit(sheet, user);
 }

@@ -11,6 +11,7 @@
 #include "persist/options_state.h"
 #include "persist/records.h"
 #include "player/ship_state.h"
+#include "resources/image_state.h"
 #include "shell/game_progress.h"
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
@@ -31,6 +32,7 @@ struct GameGlobals {
     ShipState ship;
     MapState map;
     ItemTables itemTables;
+    ImageState images;
 };
 
 static_assert(std::is_trivially_copyable_v<GameGlobals>);

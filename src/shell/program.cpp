@@ -5,6 +5,7 @@
 #include "audio/sound.h"
 #include "persist/balance.h"
 #include "persist/option_files.h"
+#include "resources/images.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
 #include "shell/presentation.h"
@@ -31,9 +32,11 @@ void runDisplayPass() {
     loadBalance();
     loadSounds();
     clearEffectRequests();
+    loadCommonImages();
     loadHudImages();
 
     PresentationState& present = game.present;
+    present.bezelImage = game.images.common.bezelImage;
     present.frameTarget = makeDrawableImage(640, 480, 0);
     present.rotatedTarget = makeDrawableImage(480, 640, 0);
     setDrawTarget(kBackBuffer);
@@ -48,11 +51,14 @@ void runDisplayPass() {
     releaseHandle(present.rotatedTarget);
     present.frameTarget = -1;
     present.rotatedTarget = -1;
+    releaseMapSheets();
     saveOptions();
     saveScreenshotNumber();
     saveHighestStages();
     releaseHudImages();
     releaseSounds();
+    releaseCommonImages();
+    present.bezelImage = -1;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "audio/sound.h"
 #include "menus/menus.h"
+#include "resources/images.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
 #include "shell/resets.h"
@@ -48,14 +49,17 @@ void runStageLoop() {
 
         runStageFrames();
 
+        releaseResultImage();
         scene.fastForward = 0;
         game.present.frameSkip = 0;
         scene.paused = 0;
         game.present.framePeriodMs = 17;
         setDrawArea(0, 0, 640, 480);
         endStageEntry(stageAtEntry);
+        // A restart of the same stage keeps its images and sounds.
         if (game.play.retryStage == 0) {
             stopMusic();
+            releaseStageImages();
             releaseStageSounds();
         }
     } while (game.play.stage >= 1);

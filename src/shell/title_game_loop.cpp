@@ -1,5 +1,6 @@
 #include "audio/sound.h"
 #include "menus/menus.h"
+#include "resources/images.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
 #include "shell/presentation.h"
@@ -29,6 +30,15 @@ bool presentLoadingFrame() {
     return presentFrame();
 }
 
+// Back at the title nothing of the last stage stays loaded.
+void releaseStageResources() {
+    stopMusic();
+    releaseMapSheets();
+    releaseStageImages();
+    releaseStageSounds();
+    stopMusic();
+}
+
 }  // namespace
 
 void runTitleGameLoop() {
@@ -37,14 +47,13 @@ void runTitleGameLoop() {
     bool logoDue = scene.displayRestart == 0;
     for (;;) {
         resetSceneFields();
-        stopMusic();
-        releaseStageSounds();
-        stopMusic();
+        releaseStageResources();
         if (logoDue) {
             logoDue = false;
             scene.keepRunning = showLogo();
             if (!scene.keepRunning) break;
         }
+        releaseEnemyImages();
         newGameReset();
         scene.keepRunning = runTitleMenu();
         if (!scene.keepRunning) break;

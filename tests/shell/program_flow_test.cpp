@@ -34,6 +34,11 @@ protected:
         stuck = false;
         logoOver_ = false;
         enableHeadless(HeadlessConfig{.noPixels = true});
+        // Stages only start with their maps.
+        std::error_code exists;
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(KORVANTH_GAME_DIR) / "data_noenc", folder.root() / "data_noenc",
+            exists);
         headlessReleaseAllKeys();
         headlessSetJoypadBits(0);
     }

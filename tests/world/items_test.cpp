@@ -72,7 +72,7 @@ TEST_F(ScoreTest, TakingAnItemChangesWeaponsBombsAndScore) {
     };
     for (const PickupCase& c : cases) {
         SCOPED_TRACE(c.name);
-        game = GameGlobals{};
+        freshGame();
         setLoadout(c.before);
         GameValues& v = game.play.values;
         v.savedWeaponKind[0] = c.saved.leftKind;

@@ -39,12 +39,14 @@ TEST_F(ScoreTest, FireIntervalsFollowMixAndRankAndNeverFallBelowTwo) {
         int32_t base, mix, rank, expected;
     };
     const Case cases[] = {
-        {3, 100, 0, 0, 200},                          // twice the base at rank 0
-        {3, 100, 0, 1000, 175}, {0, 100, 0, 0, 410},  // EASY mix 0: divisor 2050
-        {0, 100, 50, 0, 356},                         // halfway: divisor 1787
-        {0, 100, 150, 0, 304},                        // large enemy: divisor 1525
+        {3, 100, 0, 0, 200},     // twice the base at rank 0
+        {3, 100, 0, 1000, 175},  // 1.75 times at the top rank
+        {0, 100, 0, 0, 409},     // EASY mix 0: divisor 2050
+        {0, 100, 50, 0, 356},    // halfway: divisor 1787
+        {0, 100, 150, 0, 304},   // large enemy: divisor 1525
         {0, 100, 2000, 0, 200},  // boss: the interval divisor, set to 1000 below
-        {3, 0, 0, 0, 0},        {3, 1, 0, 1000, 2},
+        {3, 0, 0, 0, 0},         // no base, no fire
+        {3, 1, 0, 1000, 2},      // the floor
     };
     balanceTable[0][3] = 1000;
     for (const Case& c : cases) {

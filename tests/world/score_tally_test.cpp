@@ -33,7 +33,7 @@ TEST_F(ScoreTest, TheTallyPaysMedalsAndOnTheLastStageTheLivesOnce) {
     };
     for (const TallyCase& c : cases) {
         SCOPED_TRACE(c.stage);
-        game = GameGlobals{};
+        freshGame();
         game.play.stage = c.stage;
         game.play.smallBonusCount = c.smallMedals;
         game.play.largeBonusCount = c.largeMedals;

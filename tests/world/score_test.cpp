@@ -22,12 +22,13 @@ TEST_F(ScoreTest, EachMillionGivesOneExtendAtMostOncePerAddition) {
         {999999, 1, true, 4, 0},         // exactly the million
         {0, 2500000, true, 4, 1500000},  // two millions at once: one life
         {999999, 1, false, 3, 0},        // the million passes without a life
-        {1500000, 1, true, 5, 500001},   // the remainder extends at the next addition
+        {2500000, 1, true, 5, 500001},   // the remainder extends at the next addition
     };
     for (const ExtendCase& c : cases) {
-        game = GameGlobals{};
+        freshGame();
         addScore(c.before, true);
         game.sound.sePlayRequest[kExtendSound] = 0;
+        game.sound.seCooldown[kExtendSound] = 0;
         const int16_t livesBefore = game.play.values.livesStock;
         addScore(c.amount, c.allowExtend);
         SCOPED_TRACE(c.amount);

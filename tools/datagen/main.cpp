@@ -1,5 +1,5 @@
 // The data generator: paints every picture of the image manifest into the game folder.
-//   korvanth_datagen --out DIR [--allow-missing] [--only TEXT] [--contact DIR] [--jobs N]
+//   korvanth_datagen --out DIR [--allow-missing] [--only TEXT[,TEXT...]] [--contact DIR] [--jobs N]
 // Files whose bytes would not change are not rewritten, so a rebuild touches only what
 // changed. Without --allow-missing a path that no painter claims fails the run.
 #include <SDL.h>
@@ -52,6 +52,19 @@ bool parseOptions(int argc, char** argv, Options& o) {
     return !o.outDir.empty();
 }
 
+// --only takes comma-separated fragments; a path containing any of them is painted.
+bool selected(const std::string& only, const std::string& path) {
+    if (only.empty()) return true;
+    size_t start = 0;
+    while (start <= only.size()) {
+        const size_t end = std::min(only.find(',', start), only.size());
+        if (end > start && path.find(only.substr(start, end - start)) != std::string::npos)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 bool sameBytes(const std::string& file, const std::vector<uint8_t>& bytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
@@ -88,7 +101,7 @@ int main(int argc, char** argv) {
 
     std::vector<datagen::ManifestFile> files;
     for (auto& f : datagen::collectManifestFiles())
-        if (opt.only.empty() || f.path.find(opt.only) != std::string::npos) files.push_back(f);
+        if (selected(opt.only, f.path)) files.push_back(f);
 
     int missing = 0;
     for (const auto& f : files)
@@ -99,8 +112,10 @@ int main(int argc, char** argv) {
                          f.layout.rows, f.layout.cellW, f.layout.cellH);
         }
     if (missing && !opt.allowMissing) {
-        std::fprintf(stderr, "datagen: %d picture(s) have no painter; add painters or run with "
-                             "--allow-missing while they are being written\n", missing);
+        std::fprintf(stderr,
+                     "datagen: %d picture(s) have no painter; add painters or run with "
+                     "--allow-missing while they are being written\n",
+                     missing);
         return 1;
     }
 
@@ -110,11 +125,10 @@ int main(int argc, char** argv) {
         for (size_t i; (i = nextFile++) < files.size();) {
             const datagen::ManifestFile& f = files[i];
             const datagen::Painter* painter = datagen::findPainter(f.path);
-            paint::Sheet sheet{f.path, f.layout,
-                               painter ? painter->storage : paint::Storage::upright,
-                               painter ? painter->output : paint::Output::cutout,
-                               paint::Canvas(f.layout.cols * f.layout.cellW,
-                                             f.layout.rows * f.layout.cellH)};
+            paint::Sheet sheet{
+                f.path, f.layout, painter ? painter->storage : paint::Storage::upright,
+                painter ? painter->output : paint::Output::cutout,
+                paint::Canvas(f.layout.cols * f.layout.cellW, f.layout.rows * f.layout.cellH)};
             if (painter)
                 painter->paint(sheet);
             else
@@ -131,10 +145,13 @@ int main(int argc, char** argv) {
             }
         }
     };
-    const int jobs = opt.jobs > 0 ? opt.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        opt.jobs > 0 ? opt.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> pool;
-    for (int j = 0; j < jobs; ++j) pool.emplace_back(worker);
-    for (auto& t : pool) t.join();
+    for (int j = 0; j < jobs; ++j)
+        pool.emplace_back(worker);
+    for (auto& t : pool)
+        t.join();
 
     if (!opt.contactDir.empty()) {
         const int pages = datagen::writeContactSheets(files, opt.outDir, opt.contactDir);

@@ -12,11 +12,15 @@ std::vector<Painter>& painters() {
     return all;
 }
 
-bool hasWildcard(const char* pattern) { return std::strchr(pattern, '*') != nullptr; }
+bool hasWildcard(const char* pattern) {
+    return std::strchr(pattern, '*') != nullptr;
+}
 
 }  // namespace
 
-PainterRegistration::PainterRegistration(const Painter& painter) { painters().push_back(painter); }
+PainterRegistration::PainterRegistration(const Painter& painter) {
+    painters().push_back(painter);
+}
 
 bool matchesPattern(const char* pattern, const char* path) {
     if (*pattern == '\0') return *path == '\0';

@@ -20,7 +20,7 @@ using namespace paint;
 
 constexpr int kPageWidth = 1800;
 constexpr int kMaxPageHeight = 1400;
-constexpr int kMaxTile = 420;
+constexpr int kMaxTile = 1700;
 constexpr int kLabelHeight = 30;
 
 // Loads a stored picture; magenta becomes transparent as in the game.
@@ -35,8 +35,8 @@ bool loadPicture(const std::string& file, Canvas& out) {
         for (int x = 0; x < s->w; ++x) {
             const uint8_t* p = row + 4 * x;
             const bool key = p[0] == 255 && p[1] == 0 && p[2] == 255;
-            out.at(x, y) = key ? transparent : Color::rgb(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f,
-                                                          p[3] / 255.f);
+            out.at(x, y) = key ? transparent
+                               : Color::rgb(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f);
         }
     }
     SDL_FreeSurface(s);
@@ -81,18 +81,26 @@ int writeContactSheets(const std::vector<ManifestFile>& files, const std::string
         if (!loadPicture(gameDir + "/" + f.path, pic)) continue;
         const Painter* painter = findPainter(f.path);
         if (painter && painter->storage == Storage::turned) pic = turnedCounterClockwise(pic);
-        const float scale =
-            std::min(1.0f, float(kMaxTile) / float(std::max(pic.width(), pic.height())));
+        // Small pictures are enlarged so their detail can be judged; large ones shrunk.
+        const int cell = std::max(f.layout.cellW, f.layout.cellH);
+        const int longest = std::max(pic.width(), pic.height());
+        const float scale = std::min(cell < 70    ? 3.0f
+                                     : cell < 140 ? 2.0f
+                                                  : 1.0f,
+                                     float(kMaxTile) / float(longest));
         const int tw = std::max(int(pic.width() * scale), 150);
         const int th = int(pic.height() * scale) + kLabelHeight;
-        if (page.x + tw > kPageWidth - 8) page.x = 8, page.y += page.rowHeight + 8, page.rowHeight = 0;
+        if (page.x + tw > kPageWidth - 8)
+            page.x = 8, page.y += page.rowHeight + 8, page.rowHeight = 0;
         if (page.y + th > kMaxPageHeight - 8) {
             savePage(page, outDir, pages++);
             page = Page();
             checkerBackground(page.canvas);
         }
         const float cx = page.x + pic.width() * scale * 0.5f;
-        drawCanvasTransformed(page.canvas, pic, cx, page.y + pic.height() * scale * 0.5f, scale, 0);
+        const bool additive = painter && painter->output == Output::light;
+        drawCanvasTransformed(page.canvas, pic, cx, page.y + pic.height() * scale * 0.5f, scale, 0,
+                              additive);
         char label[160];
         std::snprintf(label, sizeof label, "%s %dx%d", f.path.c_str() + 5, f.layout.cellW,
                       f.layout.cellH);

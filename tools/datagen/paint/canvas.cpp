@@ -16,21 +16,24 @@ Color Canvas::sample(float x, float y) const {
 Canvas turnedClockwise(const Canvas& src) {
     Canvas out(src.height(), src.width());
     for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x) out.at(src.height() - 1 - y, x) = src.at(x, y);
+        for (int x = 0; x < src.width(); ++x)
+            out.at(src.height() - 1 - y, x) = src.at(x, y);
     return out;
 }
 
 Canvas turnedCounterClockwise(const Canvas& src) {
     Canvas out(src.height(), src.width());
     for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x) out.at(y, src.width() - 1 - x) = src.at(x, y);
+        for (int x = 0; x < src.width(); ++x)
+            out.at(y, src.width() - 1 - x) = src.at(x, y);
     return out;
 }
 
 Canvas mirroredX(const Canvas& src) {
     Canvas out(src.width(), src.height());
     for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x) out.at(src.width() - 1 - x, y) = src.at(x, y);
+        for (int x = 0; x < src.width(); ++x)
+            out.at(src.width() - 1 - x, y) = src.at(x, y);
     return out;
 }
 
@@ -46,8 +49,8 @@ void drawCanvas(Canvas& dst, const Canvas& src, int x, int y, bool additive) {
 
 void drawCanvasTransformed(Canvas& dst, const Canvas& src, float cx, float cy, float scale,
                            float radians, bool additive, float opacity) {
-    const float half = 0.5f * std::sqrt(float(src.width() * src.width() +
-                                              src.height() * src.height())) * scale;
+    const float half =
+        0.5f * std::sqrt(float(src.width() * src.width() + src.height() * src.height())) * scale;
     const float c = std::cos(radians), s = std::sin(radians);
     for (int y = int(cy - half) - 1; y <= int(cy + half) + 1; ++y)
         for (int x = int(cx - half) - 1; x <= int(cx + half) + 1; ++x) {
@@ -78,7 +81,8 @@ Canvas downsampled(const Canvas& src, int factor) {
         for (int x = 0; x < out.width(); ++x) {
             Color sum;
             for (int j = 0; j < factor; ++j)
-                for (int i = 0; i < factor; ++i) sum = sum + src.at(x * factor + i, y * factor + j);
+                for (int i = 0; i < factor; ++i)
+                    sum = sum + src.at(x * factor + i, y * factor + j);
             out.at(x, y) = sum * k;
         }
     return out;

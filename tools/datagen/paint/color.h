@@ -30,7 +30,9 @@ struct Color {
 
 constexpr Color transparent{};
 
-inline constexpr float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline constexpr float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 inline constexpr Color mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,

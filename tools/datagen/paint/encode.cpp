@@ -11,7 +11,9 @@ namespace paint {
 
 namespace {
 
-uint8_t byte(float v) { return uint8_t(std::lround(clamp01(v) * 255.0f)); }
+uint8_t byte(float v) {
+    return uint8_t(std::lround(clamp01(v) * 255.0f));
+}
 
 // One stored pixel as 8-bit straight RGBA; magenta marks transparency.
 void storedPixel(const Color& c, Output output, bool keepAlpha, uint8_t out[4]) {
@@ -41,18 +43,20 @@ void storedPixel(const Color& c, Output output, bool keepAlpha, uint8_t out[4]) 
 bool isPngPath(const std::string& path) {
     if (path.size() < 4) return false;
     std::string ext = path.substr(path.size() - 4);
-    for (char& ch : ext) ch = char(std::tolower(uint8_t(ch)));
+    for (char& ch : ext)
+        ch = char(std::tolower(uint8_t(ch)));
     return ext == ".png";
 }
 
 std::vector<uint8_t> encodeSheet(const Sheet& sheet) {
     const bool png = isPngPath(sheet.path);
     const Canvas& c = sheet.pixels;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, c.width(), c.height(), 32,
-                                                    SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, c.width(), c.height(), 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < c.height(); ++y) {
         auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < c.width(); ++x) storedPixel(c.at(x, y), sheet.output, png, row + 4 * x);
+        for (int x = 0; x < c.width(); ++x)
+            storedPixel(c.at(x, y), sheet.output, png, row + 4 * x);
     }
     // BMP files are written as plain 24-bit pictures keyed on magenta.
     SDL_Surface* toSave = png ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_BGR24, 0);

@@ -20,7 +20,9 @@ void fill(Canvas& c, const Shape& s, const Shader& shader, Blend blend) {
         }
 }
 
-void fill(Canvas& c, const Shape& s, Color color, Blend blend) { fill(c, s, solid(color), blend); }
+void fill(Canvas& c, const Shape& s, Color color, Blend blend) {
+    fill(c, s, solid(color), blend);
+}
 
 void outline(Canvas& c, const Shape& s, float width, Color color) {
     fill(c, subtract(grown(s, width), grown(s, -0.5f)), color);
@@ -56,7 +58,9 @@ Shader radialGradient(Vec2 centre, float radius, const Ramp& ramp) {
     return [=](Vec2 p, float) { return ramp.at(length(p - centre) / radius); };
 }
 
-Vec3 lightDirection() { return normalize({-0.55f, -0.65f, 0.75f}); }
+Vec3 lightDirection() {
+    return normalize({-0.55f, -0.65f, 0.75f});
+}
 
 Color lit(Color base, Vec3 n, float specular, float ambient) {
     const Vec3 l = lightDirection();
@@ -65,7 +69,8 @@ Color lit(Color base, Vec3 n, float specular, float ambient) {
     const Vec3 h = normalize({l.x, l.y, l.z + 1});
     const float spec = specular * std::pow(std::max(0.0f, dot(n, h)), 24.0f);
     const float k = ambient + (1 - ambient) * diffuse * 1.25f;
-    return Color{std::min(1.0f, base.r * k + spec * base.a), std::min(1.0f, base.g * k + spec * base.a),
+    return Color{std::min(1.0f, base.r * k + spec * base.a),
+                 std::min(1.0f, base.g * k + spec * base.a),
                  std::min(1.0f, base.b * k + spec * base.a), base.a};
 }
 

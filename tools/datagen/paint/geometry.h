@@ -15,8 +15,12 @@ struct Vec2 {
     constexpr Vec2 operator*(float k) const { return {x * k, y * k}; }
 };
 
-inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+inline float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 inline Vec2 rotate(Vec2 v, float radians) {
     const float c = std::cos(radians), s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -32,7 +36,9 @@ inline Vec3 normalize(Vec3 v) {
     const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return l > 0 ? Vec3{v.x / l, v.y / l, v.z / l} : Vec3{0, 0, 1};
 }
-inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline float dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // Axis-aligned box in pixels, [x0, x1) x [y0, y1).
 struct Rect {

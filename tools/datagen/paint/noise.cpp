@@ -13,7 +13,8 @@ uint64_t Rng::next() {
 
 uint64_t seedFrom(std::string_view name) {
     uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (char c : name) h = (h ^ uint8_t(c)) * 1099511628211ull;
+    for (char c : name)
+        h = (h ^ uint8_t(c)) * 1099511628211ull;
     return h;
 }
 
@@ -25,7 +26,9 @@ float lattice(int x, int y, uint32_t seed) {
     return float((h ^ (h >> 16)) & 0xFFFFFF) / float(0xFFFFFF);
 }
 
-float fade(float t) { return t * t * (3 - 2 * t); }
+float fade(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 float interpolated(float x, float y, int px, int py, uint32_t seed) {
     const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
@@ -39,7 +42,9 @@ float interpolated(float x, float y, int px, int py, uint32_t seed) {
 
 }  // namespace
 
-float valueNoise(float x, float y, uint32_t seed) { return interpolated(x, y, 0, 0, seed); }
+float valueNoise(float x, float y, uint32_t seed) {
+    return interpolated(x, y, 0, 0, seed);
+}
 
 float tiledNoise(float x, float y, int px, int py, uint32_t seed) {
     return interpolated(x, y, px, py, seed);

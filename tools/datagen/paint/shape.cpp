@@ -12,8 +12,8 @@ Shape ellipse(Vec2 c, float rx, float ry) {
     return {[=](Vec2 p) {
                 const Vec2 q = p - c;
                 const float k0 = std::sqrt(q.x * q.x / (rx * rx) + q.y * q.y / (ry * ry));
-                const float k1 = std::sqrt(q.x * q.x / (rx * rx * rx * rx) +
-                                           q.y * q.y / (ry * ry * ry * ry));
+                const float k1 =
+                    std::sqrt(q.x * q.x / (rx * rx * rx * rx) + q.y * q.y / (ry * ry * ry * ry));
                 return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(rx, ry);
             },
             {c.x - rx, c.y - ry, c.x + rx, c.y + ry}};
@@ -32,7 +32,8 @@ Shape box(Rect r, float radius) {
 
 Shape polygon(std::vector<Vec2> v) {
     Rect b{v[0].x, v[0].y, v[0].x, v[0].y};
-    for (const Vec2& p : v) b = b.united({p.x, p.y, p.x, p.y});
+    for (const Vec2& p : v)
+        b = b.united({p.x, p.y, p.x, p.y});
     return {[v = std::move(v)](Vec2 p) {
                 float d = dot(p - v[0], p - v[0]);
                 float s = 1;
@@ -41,7 +42,7 @@ Shape polygon(std::vector<Vec2> v) {
                     const float t = std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
                     const Vec2 bq = w - e * t;
                     d = std::min(d, dot(bq, bq));
-                    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+                    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
                     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
                 }
                 return s * std::sqrt(d);
@@ -57,13 +58,14 @@ Shape mirroredPolygon(const std::vector<Vec2>& half, float axisX) {
 }
 
 Shape capsule(Vec2 a, Vec2 b, float r) {
-    return {[=](Vec2 p) {
-                const Vec2 pa = p - a, ba = b - a;
-                const float h = std::clamp(dot(pa, ba) / dot(ba, ba), 0.0f, 1.0f);
-                return length(pa - ba * h) - r;
-            },
-            Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}
-                .grown(r)};
+    return {
+        [=](Vec2 p) {
+            const Vec2 pa = p - a, ba = b - a;
+            const float h = std::clamp(dot(pa, ba) / dot(ba, ba), 0.0f, 1.0f);
+            return length(pa - ba * h) - r;
+        },
+        Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.grown(
+            r)};
 }
 
 Shape ring(Vec2 c, float radius, float width) {

@@ -3,9 +3,10 @@
 namespace paint::style {
 
 const Ramp& fireRamp() {
-    static const Ramp ramp{{0.0f, Color::hex(0xffffff)},        {0.18f, Color::hex(0xfff2a0)},
-                           {0.4f, Color::hex(0xffa028)},        {0.65f, Color::hex(0xe0400c)},
-                           {0.85f, Color::hex(0x7a1606, 0.85f)}, {1.0f, Color::hex(0x301008, 0.0f)}};
+    static const Ramp ramp{
+        {0.0f, Color::hex(0xffffff)},         {0.18f, Color::hex(0xfff2a0)},
+        {0.4f, Color::hex(0xffa028)},         {0.65f, Color::hex(0xe0400c)},
+        {0.85f, Color::hex(0x7a1606, 0.85f)}, {1.0f, Color::hex(0x301008, 0.0f)}};
     return ramp;
 }
 
@@ -27,8 +28,10 @@ void energyBall(Canvas& c, Vec2 centre, float radius, Color color) {
     fill(c, circle(centre, radius + 1.2f), kOutline.withAlpha(0.8f));
     fill(c, circle(centre, radius),
          radialGradient(centre, radius,
-                        {{0.0f, Color::hex(0xffffff)}, {0.45f, mix(Color::hex(0xffffff), color, 0.5f)},
-                         {0.8f, color}, {1.0f, color.shaded(0.7f)}}));
+                        {{0.0f, Color::hex(0xffffff)},
+                         {0.45f, mix(Color::hex(0xffffff), color, 0.5f)},
+                         {0.8f, color},
+                         {1.0f, color.shaded(0.7f)}}));
 }
 
 void hotLight(Canvas& c, Vec2 centre, float radius, Color color) {

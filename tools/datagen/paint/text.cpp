@@ -25,7 +25,8 @@ TTF_Font* font(Face face, int size) {
     }
     auto& slot = cache[{int(face), size}];
     if (!slot) {
-        const char* path = face == Face::monoBold ? KORVANTH_FONT_MONO_BOLD : KORVANTH_FONT_SANS_BOLD;
+        const char* path =
+            face == Face::monoBold ? KORVANTH_FONT_MONO_BOLD : KORVANTH_FONT_SANS_BOLD;
         slot = TTF_OpenFont(path, size);
         if (!slot) {
             std::fprintf(stderr, "datagen: cannot open font %s: %s\n", path, TTF_GetError());
@@ -40,9 +41,8 @@ TTF_Font* font(Face face, int size) {
 Canvas textMask(std::string_view text, int pointSize, Face face) {
     std::lock_guard<std::mutex> hold(fontLock);
     const std::string s(text);
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(font(face, pointSize), s.empty() ? " " : s.c_str(),
-                               SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(
+        font(face, pointSize), s.empty() ? " " : s.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return Canvas(1, 1);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -56,6 +56,14 @@ Canvas textMask(std::string_view text, int pointSize, Face face) {
     }
     SDL_FreeSurface(rgba);
     return out;
+}
+
+FontMetrics fontMetrics(int pointSize, Face face) {
+    std::lock_guard<std::mutex> hold(fontLock);
+    TTF_Font* f = font(face, pointSize);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics(f, 'H', &minx, &maxx, &miny, &maxy, &advance);
+    return {TTF_FontAscent(f), maxy};
 }
 
 Canvas dilated(const Canvas& mask, float radius) {

@@ -11,6 +11,12 @@ enum class Face { monoBold, sansBold };
 
 // White text whose alpha is the glyph coverage, cropped to the font's line box.
 Canvas textMask(std::string_view text, int pointSize, Face face = Face::monoBold);
+// Distances from the top of a textMask to the baseline, and of capitals above it.
+struct FontMetrics {
+    int ascent;
+    int capHeight;
+};
+FontMetrics fontMetrics(int pointSize, Face face = Face::monoBold);
 // The mask grown by `radius` pixels (round pen): the base of text outlines.
 Canvas dilated(const Canvas& mask, float radius);
 // Paints `shader` through the mask's alpha, mask top-left at (x, y).
