@@ -41,9 +41,9 @@ bool drawItems(const std::string& outDir) {
     game.map.scrollSpeed = 0.0;
     for (int kind = 0; kind < kItemKinds; ++kind)
         spawnItem(-240.0 + 56.0 * kind, -200.0 + 40.0 * kind, kind % 2, kind);
-    spawnPopup(kPopupLevel1 + 2, 200.0, -250.0);
-    spawnPopup(kPopupPts5000, 240.0, -250.0);
-    spawnPopup(kPopupPts100, 280.0, -250.0);
+    spawnPopup(kPopupLevel1 + 2, 160.0, -120.0);
+    spawnPopup(kPopupPts5000, 200.0, -120.0);
+    spawnPopup(kPopupPts100, 240.0, -120.0);
     for (int frame = 1; frame <= 24; ++frame) {
         game.scene.sceneFrame = frame;
         drawGround();
