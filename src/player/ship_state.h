@@ -1,7 +1,11 @@
-// The player's ship: position, motion, life and death timers, camera.
+// The player's ship: position, motion, life and death timers, camera, pods, animation, and the
+// weapon counters and shot table it fires into.
 #pragma once
 
 #include <cstdint>
+
+#include "player/shot_table.h"
+#include "player/weapon_state.h"
 
 struct ShipState {
     double playerX = -160.0;
@@ -16,6 +20,18 @@ struct ShipState {
     int32_t deathTimer = 0;  // 0 while alive; frames since the ship was lost
     int16_t blinkTimer = 0;
     int16_t controlMode = 0;  // 0 normal, 1 stage-end auto-pilot, 2 hidden and frozen
-    int16_t tiltFrame = 22;
+    int16_t tiltFrame = 22;   // 0..44 banking, 22 level; stage scripts go beyond
     int16_t deathExplosionTimer = 0;
+    int16_t jetFrame = 0;
+    int16_t jetFrameMin = 0;
+    int16_t jetFrameMax = 2;
+    int16_t jetStep = 1;
+    int16_t shipAlpha = 255;       // exhaust flame brightness
+    int16_t forcedFlameSize = -1;  // -1 none; else the flame size a stage script imposes
+    double frameStartY = 0.0;      // playerY when the frame began, for the banking
+    double optionX[2] = {-168.0, -168.0};
+    double optionY[2] = {0.0, 0.0};
+    int16_t optionFlash[2] = {};
+    WeaponState weapons;
+    ShotTable shots;
 };

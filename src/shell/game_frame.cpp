@@ -1,14 +1,12 @@
 #include "shell/game_frame.h"
 
+#include "player/player.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
-#include "world/stage_load.h"
 
 namespace {
 
-// The 193rd frame after the ship was lost brings the checkpoint restart or the game over.
-constexpr int32_t kDeathFrames = 192;
 constexpr int kShotLoopSoundSlot = 11;
 
 // The four effect layers by slot range.
@@ -17,23 +15,6 @@ constexpr int kEffectLayerSlots[4][2] = {{0, 192}, {193, 385}, {386, 578}, {579,
 
 void updateEffects(EffectLayer layer) {
     updateEffectRange(kEffectLayerSlots[layer][0], kEffectLayerSlots[layer][1]);
-}
-
-void updateBlinkAndDeath() {
-    ShipState& ship = game.ship;
-    if (ship.blinkTimer > 0) --ship.blinkTimer;
-    if (ship.deathTimer == 0) return;
-    if (++ship.deathTimer <= kDeathFrames) return;
-    if (game.play.values.livesStock < 1) {
-        game.scene.stageLoopEnd = 1;
-        game.scene.endReason = 1;
-        return;
-    }
-    ship.deathTimer = 0;
-    game.play.values.bombs = 3;
-    ship.controlMode = 0;
-    restartAtCheckpoint();
-    game.scene.sceneFrame = 8;
 }
 
 void stopShotLoopSoundWhenUnused(bool shotSoundNeeded) {
@@ -46,7 +27,7 @@ void stopShotLoopSoundWhenUnused(bool shotSoundNeeded) {
 }  // namespace
 
 void gameFrame() {
-    updateBlinkAndDeath();
+    updatePlayerTimers();
     drawBackdropLayer(0);
     drawBackdropLayer(1);
     // In ground mode the low enemy layers fly over the ground; otherwise under the sky tiles.

@@ -16,8 +16,10 @@
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
 #include "shell/screen_shake.h"
+#include "world/effects_state.h"
 #include "world/items_state.h"
 #include "world/map_state.h"
+#include "world/shadow_state.h"
 
 struct GameGlobals {
     SceneControl scene;
@@ -32,6 +34,8 @@ struct GameGlobals {
     ShipState ship;
     MapState map;
     ItemTables itemTables;
+    EffectTables fx;
+    ShadowState shadow;
     ImageState images;
 };
 

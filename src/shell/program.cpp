@@ -11,6 +11,7 @@
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
 #include "world/hud.h"
+#include "world/shadow_pass.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void runDisplayPass() {
     present.bezelImage = game.images.common.bezelImage;
     present.frameTarget = makeDrawableImage(640, 480, 0);
     present.rotatedTarget = makeDrawableImage(480, 640, 0);
+    createShadowTargets();
     setDrawTarget(kBackBuffer);
     // The first frame of the pass is composed where the display mode wants it.
     prepareFrameTarget();
@@ -51,6 +53,7 @@ void runDisplayPass() {
     releaseHandle(present.rotatedTarget);
     present.frameTarget = -1;
     present.rotatedTarget = -1;
+    releaseShadowTargets();
     releaseMapSheets();
     saveOptions();
     saveScreenshotNumber();

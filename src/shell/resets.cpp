@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "enemies/enemy.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_part.h"
+#include "player/shots.h"
 #include "shell/game_globals.h"
+#include "world/effects.h"
 #include "world/items.h"
+#include "world/wrecks.h"
 
 void newGameReset() {
     ShipState& ship = game.ship;
@@ -43,6 +49,12 @@ void stageStartReset() {
 // bullets, wrecks, then effects, pop-ups and items are zeroed; the screen shake goes last.
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
+    resetAllEnemies();
+    resetAllParts();
+    resetShots();
+    resetAllBullets();
+    clearWrecks();
+    clearEffects();
     resetItems();
     game.shake = ShakeState{};
 }

@@ -1,7 +1,4 @@
-// Stand-ins until the effects, items, missiles and shadows are built: empty steps.
+// Stand-in until the missiles are built: an empty step.
 #include "shell/frame_steps.h"
 
-void updateWrecks() {}
-void updateEffectRange(int, int) {}
 void updateMissiles() {}
-void drawShadowPass(int) {}

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "audio/sound.h"
-#include "player/pod_power_up.h"
 #include "shell/game_globals.h"
 #include "world/popups.h"
 #include "world/rank.h"
@@ -17,13 +16,22 @@ constexpr int16_t kRankPerPowerUp = 45;
 constexpr int32_t kFullWeaponPoints = 5000;
 constexpr int16_t kMaxBombs = 10;
 constexpr int32_t kFullBombsPoints = 100;
+constexpr int16_t kPodFlash = 255;
+constexpr int16_t kFullLaserCharge = 128;
+
+// A beam running at full charge is let go, so that a beam of the new level can start.
+void restartPodLasers(int pod) {
+    for (int16_t& charge : game.ship.weapons.laserCharge[pod]) {
+        if (charge == kFullLaserCharge) charge = kFullLaserCharge - 1;
+    }
+}
 
 // Kind 0..2 arms the left pod, 3..5 the right one, with RED, GREEN or BLUE.
 void takePowerUp(const Item& item) {
     const int pod = item.itemKind < kItemRightRed ? 0 : 1;
     const int16_t kind = static_cast<int16_t>(item.itemKind % 3);
     GameValues& values = game.play.values;
-    if (values.weaponKind[pod] != kind) flashPod(pod);
+    if (values.weaponKind[pod] != kind) game.ship.optionFlash[pod] = kPodFlash;
     values.weaponKind[pod] = kind;
     int16_t& level = values.weaponLevel[pod];
     if (level >= kMaxWeaponLevel) {
@@ -32,7 +40,7 @@ void takePowerUp(const Item& item) {
     } else {
         level += 1;
         raiseRank(kRankPerPowerUp);
-        restartPodLaser(pod);
+        restartPodLasers(pod);
         spawnPopup(kPopupLevel1 + level - 1, item.x, item.y);
     }
     requestEffect(kPowerUpSound);

@@ -170,3 +170,15 @@ TEST_F(ScoreTest, PopupsFlickerAndExpireAndTheTableHoldsTwentyFour) {
     EXPECT_EQ(game.itemTables.popups[0].state, kSlotFree);
     EXPECT_EQ(game.itemTables.popups[0].size, 56);
 }
+
+TEST_F(ScoreTest, APowerUpOfANewKindFlashesItsPodAndLetsAFullBeamGo) {
+    int16_t(&charges)[2] = game.ship.weapons.laserCharge[1];
+    charges[kChargeGreen] = 128;
+    charges[kChargeBlue] = 64;
+    spawnItem(game.ship.playerX, game.ship.playerY, 1, kItemRightRed + 1);
+    runItem(0, 1);
+    EXPECT_EQ(game.ship.optionFlash[1], 255);
+    EXPECT_EQ(game.ship.optionFlash[0], 0);
+    EXPECT_EQ(charges[kChargeGreen], 127);
+    EXPECT_EQ(charges[kChargeBlue], 64);
+}

@@ -1,0 +1,70 @@
+#include "player/shot_hits.h"
+
+#include <cmath>
+
+#include "shell/game_globals.h"
+#include "world/math/local_offset.h"
+
+bool shotIsLive(int slot) {
+    return game.ship.shots.state[slot] == kShotActive;
+}
+
+bool shotHurts(int slot) {
+    return shotIsLive(slot) && game.ship.shots.hitByCircles[slot] == 1;
+}
+
+double shotCircleX(int slot, int circle) {
+    const ShotTable& s = game.ship.shots;
+    return offsetX(s.x[slot], s.hitOffsetX[slot][circle], s.hitOffsetY[slot][circle],
+                   s.angle[slot]);
+}
+
+double shotCircleY(int slot, int circle) {
+    const ShotTable& s = game.ship.shots;
+    return offsetY(s.y[slot], s.hitOffsetX[slot][circle], s.hitOffsetY[slot][circle],
+                   s.angle[slot]);
+}
+
+void cutBeam(int slot, double endX, double endY) {
+    ShotTable& s = game.ship.shots;
+    s.laserEndX[slot] = endX;
+    s.laserEndY[slot] = endY;
+    s.laserLength[slot] = std::hypot(endX - s.x[slot], endY - s.y[slot]);
+}
+
+void lockBeam(int slot, int16_t targetKind, int16_t targetIndex) {
+    ShotTable& s = game.ship.shots;
+    if (s.kind[slot] != kShotBlueLaser) return;
+    s.targetKind[slot] = targetKind;
+    s.targetIndex[slot] = targetIndex;
+}
+
+void offerHomingPoint(int slot, double x, double y) {
+    ShotTable& s = game.ship.shots;
+    if (s.kind[slot] != kShotMissile) return;
+    if (s.homingState[slot] == 2) {
+        const double haveX = s.homingTargetX[slot] - s.x[slot];
+        const double haveY = s.homingTargetY[slot] - s.y[slot];
+        const double newX = x - s.x[slot];
+        const double newY = y - s.y[slot];
+        if (newX * newX + newY * newY >= haveX * haveX + haveY * haveY) return;
+    }
+    s.homingTargetX[slot] = x;
+    s.homingTargetY[slot] = y;
+    s.homingState[slot] = 2;
+}
+
+void endShotOnHit(int slot) {
+    ShotTable& s = game.ship.shots;
+    if (s.isProjectile[slot] == 1) s.state[slot] = kShotEnding;
+}
+
+bool bombBlastTouches(double x, double y, double radius) {
+    const ShotTable& s = game.ship.shots;
+    if (s.state[kBombSlot] != kShotActive || s.hitByCircles[kBombSlot] != 1) return false;
+    if (s.kind[kBombSlot] != kShotBomb) return false;
+    const double reach = s.hitRadius[kBombSlot][0] + radius;
+    const double dx = x - s.x[kBombSlot];
+    const double dy = y - s.y[kBombSlot];
+    return reach * reach > dx * dx + dy * dy;
+}
