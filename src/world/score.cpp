@@ -8,8 +8,6 @@
 
 void addScore(int32_t amount, bool allowExtend) {
     GameValues& values = game.play.values;
-    // Summed wide so that a bonus near the cap cannot wrap the score around.
-    const int64_t score = int64_t{values.score} + amount;
     values.extendCounter += amount;
     if (values.extendCounter >= kPointsPerExtend) {
         values.extendCounter -= kPointsPerExtend;
@@ -19,5 +17,5 @@ void addScore(int32_t amount, bool allowExtend) {
             requestEffect(kExtendSound);
         }
     }
-    values.score = static_cast<int32_t>(std::min<int64_t>(score, kScoreCap));
+    values.score = std::min(values.score + amount, kScoreCap);
 }

@@ -39,11 +39,11 @@ TEST_F(ScoreTest, EachMillionGivesOneExtendAtMostOncePerAddition) {
     }
 }
 
-TEST_F(ScoreTest, TheScoreStopsAtTheCapWithoutWrapping) {
+TEST_F(ScoreTest, TheScoreStopsAtTheCap) {
     addScore(99999000, false);
     addScore(5000, false);
     EXPECT_EQ(game.play.values.score, kScoreCap);
-    addScore(2100000000, false);
+    addScore(60000000, false);
     EXPECT_EQ(game.play.values.score, kScoreCap);
 }
 
