@@ -17,6 +17,7 @@
 #include "shell/scene_control.h"
 #include "shell/screen_shake.h"
 #include "world/effects_state.h"
+#include "world/items_state.h"
 #include "world/map_state.h"
 #include "world/shadow_state.h"
 
@@ -32,6 +33,7 @@ struct GameGlobals {
     ShakeState shake;
     ShipState ship;
     MapState map;
+    ItemTables itemTables;
     EffectTables fx;
     ShadowState shadow;
     ImageState images;

@@ -9,6 +9,7 @@
 #include "player/shots.h"
 #include "shell/game_globals.h"
 #include "world/effects.h"
+#include "world/items.h"
 #include "world/wrecks.h"
 
 void newGameReset() {
@@ -54,5 +55,6 @@ void resetEntityTables() {
     resetAllBullets();
     clearWrecks();
     clearEffects();
+    resetItems();
     game.shake = ShakeState{};
 }

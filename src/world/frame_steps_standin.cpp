@@ -1,7 +1,4 @@
-// Stand-ins until the items, pop-ups and missiles are built: empty steps.
+// Stand-in until the missiles are built: an empty step.
 #include "shell/frame_steps.h"
 
-void updateLowItems() {}
-void updateHighItems() {}
-void updatePopups() {}
 void updateMissiles() {}

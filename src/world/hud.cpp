@@ -6,6 +6,7 @@
 
 #include "shell/game_globals.h"
 #include "shell/platform/platform.h"
+#include "world/result_tally.h"
 #include "world/text.h"
 
 namespace {
@@ -107,6 +108,7 @@ void drawShakeBorders() {
 void drawHud(int pauseWait) {
     if (statusShown()) drawStatusLines();
     // The ending's scrolling lines and the stage-end tally are drawn here, under the fade.
+    drawResultTally();
     if (game.scene.screenFade > 0) drawDimmedSurface(game.scene.screenFade);
     if (game.scene.paused) drawPauseMenu(pauseWait);
 }
