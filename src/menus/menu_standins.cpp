@@ -48,13 +48,14 @@ uint8_t runTitleMenu() {
             break;
         }
         drawTitleFrame(backdrop, logo);
-        game.scene.screenFade =
-            static_cast<int16_t>(game.scene.screenFade > 8 ? game.scene.screenFade - 8 : 0);
         updateSounds();
         if (!presentFrame()) {
             result = 0;
             break;
         }
+        // The fade lifts after the frame was shown, so the first title frame is still dark.
+        game.scene.screenFade =
+            static_cast<int16_t>(game.scene.screenFade > 8 ? game.scene.screenFade - 8 : 0);
         game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
     }
     releaseHandle(backdrop);

@@ -316,9 +316,9 @@ TEST_F(ProgramFlowTest, ADataResetRestartsTheDisplayWithoutTheLogo) {
     });
     EXPECT_EQ(rc, 0);
     ASSERT_GE(resetFrame, 0);
-    // The frames after the restart are the title's: no logo frame counts up again.
+    // The frames after the restart are the title's: no logo ran, so none is under its fade.
     for (size_t i = resetFrame + 1; i < frames.size(); ++i)
-        EXPECT_EQ(frames[i].sceneFrame, 0);
+        EXPECT_EQ(frames[i].screenFade, 0);
     EXPECT_EQ(readTextFile("Option/screen.dat"), "1011\r\n");
     EXPECT_EQ(readTextFile("Option/volumese.dat"), "50\r\n");
 }
