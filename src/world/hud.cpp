@@ -112,9 +112,3 @@ void drawHud(int pauseWait) {
     if (game.scene.screenFade > 0) drawDimmedSurface(game.scene.screenFade);
     if (game.scene.paused) drawPauseMenu(pauseWait);
 }
-
-void drawWorld(int pauseWait) {
-    setDrawArea(0, 0, 640, 480);
-    drawShakeBorders();
-    drawHud(pauseWait);
-}
