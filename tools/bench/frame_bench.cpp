@@ -1,5 +1,6 @@
-// One game frame of a busy stage-1 scene (all three tile layers on screen) through the
-// headless renderer, drawn for real and with drawing switched off.
+// One game frame of a busy stage-1 scene (every tile layer on screen, both shadow passes and
+// about 400 live effects) through the headless renderer, drawn for real and with drawing
+// switched off.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,19 +12,45 @@
 #include "shell/game_globals.h"
 #include "shell/platform/headless.h"
 #include "shell/platform/platform.h"
+#include "world/effects.h"
+#include "world/effects_state.h"
+#include "world/math/trig_tables.h"
+#include "world/random.h"
+#include "world/shadow_pass.h"
 #include "world/stage_load.h"
 
 namespace {
 
 constexpr int kBusyStage = 1;
 constexpr int kScrollInFrames = 600;  // past the opening into thick terrain
+constexpr int kLiveEffects = 400;
+
+int liveEffects() {
+    int live = 0;
+    for (const Effect& e : game.fx.effects)
+        live += e.state != 0;
+    return live;
+}
+
+// Explosions and smoke of every size spread over the screen and the three upper layers,
+// topped up each frame as the old ones burn out.
+void keepEffectsBusy() {
+    for (int missing = kLiveEffects - liveEffects(); missing > 0; --missing) {
+        const double x = nextRandom() % 600 - 300;
+        const double y = nextRandom() % 440 - 380;
+        spawnEffect(nextRandom() % 4, x, y, nextRandom() % 1024, 1.0, 1.0, missing % 3,
+                    nextRandom() % 1024);
+    }
+}
 
 bool startScene(bool pixels) {
     if (chdir(KORVANTH_GAME_DIR) != 0) return false;
     enableHeadless(HeadlessConfig{.noPixels = !pixels});
     if (initLibrary() != 0 || setGraphMode(640, 480, 32, 60) != 0) return false;
     setTransparentColor(255, 0, 255);
+    buildTrigTables();
     loadCommonImages();
+    createShadowTargets();
     game.play.stage = kBusyStage;
     game.play.playMode = 3;
     if (!loadStage()) return false;
@@ -37,6 +64,7 @@ void endScene() {
     releaseEnemyImages();
     releaseStageImages();
     releaseMapSheets();
+    releaseShadowTargets();
     releaseCommonImages();
     endLibrary();
     disableHeadless();
@@ -50,9 +78,9 @@ void gameFrameOnBusyScene(benchmark::State& state) {
     }
     for (auto _ : state) {
         game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
+        keepEffectsBusy();
         clearDrawTarget();
         gameFrame();
-        drawMapLayer(1);  // the shadow tiles, which the shadow pass draws in the game
         flipScreen();
     }
     endScene();
