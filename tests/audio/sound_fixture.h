@@ -14,6 +14,7 @@
 #include "shell/platform/headless.h"
 #include "shell/platform/platform.h"
 #include "shell/temp_game_folder.h"
+#include "support/test_tone.h"
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -38,30 +39,7 @@ protected:
     // Two seconds of a quiet square wave as a mono 16-bit WAV; the loader reads WAV content
     // whatever the file is called, so it stands in for the OGG tunes too.
     static void writeTone(const std::filesystem::path& path) {
-        constexpr uint32_t kRate = 22050;
-        std::vector<int16_t> samples(kRate * 2);
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = (i / 50) % 2 ? 1000 : -1000;
-        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(out, nullptr);
-        const uint32_t dataBytes = uint32_t(samples.size() * 2);
-        auto put32 = [out](uint32_t v) { std::fwrite(&v, 4, 1, out); };
-        auto put16 = [out](uint16_t v) { std::fwrite(&v, 2, 1, out); };
-        std::fputs("RIFF", out);
-        put32(36 + dataBytes);
-        std::fputs("WAVEfmt ", out);
-        put32(16);
-        put16(1);  // PCM
-        put16(1);  // mono
-        put32(kRate);
-        put32(kRate * 2);
-        put16(2);
-        put16(16);
-        std::fputs("data", out);
-        put32(dataBytes);
-        std::fwrite(samples.data(), 2, samples.size(), out);
-        std::fclose(out);
+        ASSERT_TRUE(writeTestTone(path, 2.0, 1000));
     }
 
     std::optional<TempGameFolder> folder;

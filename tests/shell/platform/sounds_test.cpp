@@ -6,34 +6,13 @@
 
 #include "shell/platform/headless_fixture.h"
 #include "shell/platform/platform.h"
+#include "support/test_tone.h"
 
 namespace {
 
 // A mono 16-bit WAV of `seconds` of a quiet square wave.
 void writeWav(const std::string& path, int seconds) {
-    constexpr int kRate = 22050;
-    std::vector<int16_t> samples(size_t(kRate * seconds));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = (i / 50) % 2 ? 2000 : -2000;
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    auto put32 = [out](uint32_t v) { std::fwrite(&v, 4, 1, out); };
-    auto put16 = [out](uint16_t v) { std::fwrite(&v, 2, 1, out); };
-    std::fputs("RIFF", out);
-    put32(36 + dataBytes);
-    std::fputs("WAVEfmt ", out);
-    put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
-    put32(kRate);
-    put32(kRate * 2);
-    put16(2);
-    put16(16);
-    std::fputs("data", out);
-    put32(dataBytes);
-    std::fwrite(samples.data(), 2, samples.size(), out);
-    std::fclose(out);
+    ASSERT_TRUE(writeTestTone(path, seconds, 2000));
 }
 
 class Sounds : public HeadlessPlatformTest {
