@@ -3,22 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "input/button_mapping.h"
 #include "persist/option_files.h"
 #include "shell/game_globals.h"
 
 void resetAllData() {
-    Options& o = game.options;
-    o.aspectRatio = 0;
-    o.windowed = 0;
-    o.largeScreen = 1;
-    o.verticalScreen = 1;
-    o.verticalControl = 1;
-    o.musicVolume = 50;
-    o.seVolume = 50;
-    restoreDefaultPadConfig();
-    restoreDefaultKeyConfig();
-    o.screenshotNumber = 1;
+    // Every option back to its default, except that a reset game is not silent and numbers its
+    // screenshots from 1.
+    game.options = Options{};
+    game.options.musicVolume = 50;
+    game.options.seVolume = 50;
+    game.options.screenshotNumber = 1;
 
     for (int d = 0; d < 4; ++d) {
         game.records.hiScore[d] = 0;
