@@ -2,7 +2,7 @@
 // folder. Files whose bytes would not change are left untouched; the build fails when a
 // manifest path has no recipe.
 //   audiogen GAME_DIR [--levels]             generate; --levels prints peak and loudness
-//   audiogen --spectrogram PATH OUT.png      render one manifest path and picture it
+//   audiogen --sonogram PATH OUT.png      render one manifest path and picture it
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,7 +16,7 @@
 #include "effect_recipes.h"
 #include "music_render.h"
 #include "sound_encoding.h"
-#include "spectrogram.h"
+#include "sonogram.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void runJob(Job& job, const std::string& gameDir) {
     job.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-int drawSpectrogram(const char* path, const char* pngPath) {
+int drawSonogram(const char* path, const char* pngPath) {
     std::vector<Job> jobs;
     collectJob(path, &jobs);
     if (jobs[0].effect == nullptr && jobs[0].tune == nullptr) {
@@ -89,7 +89,7 @@ int drawSpectrogram(const char* path, const char* pngPath) {
     }
     const Samples samples = renderJob(jobs[0]);
     bool written = false;
-    return writeIfChanged(pngPath, spectrogramPng(samples, jobs[0].tune ? 2 : 1, 1200, 400),
+    return writeIfChanged(pngPath, sonogramPng(samples, jobs[0].tune ? 2 : 1, 1200, 400),
                           written)
                ? 0
                : 1;
@@ -98,8 +98,8 @@ int drawSpectrogram(const char* path, const char* pngPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--spectrogram") == 0) {
-        return drawSpectrogram(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--sonogram") == 0) {
+        return drawSonogram(argv[2], argv[3]);
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: audiogen GAME_DIR [--levels]\n");

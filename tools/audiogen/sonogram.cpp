@@ -1,4 +1,4 @@
-#include "spectrogram.h"
+#include "sonogram.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +80,7 @@ Bytes zlibStored(const Bytes& raw) {
 
 }  // namespace
 
-Bytes spectrogramPng(const Samples& samples, int channels, int width, int height) {
+Bytes sonogramPng(const Samples& samples, int channels, int width, int height) {
     const size_t frames = samples.size() / channels;
     std::vector<float> level(static_cast<size_t>(width) * height, -120.0f);
     std::complex<float> bins[kFftSize];

@@ -1,4 +1,4 @@
-// A spectrogram picture of rendered samples, for checking a sound's structure by eye.
+// A sonogram picture of rendered samples, for checking a sound's structure by eye.
 #pragma once
 
 #include "dsp.h"
@@ -6,4 +6,4 @@
 
 // Time runs left to right over `width` columns, frequency bottom to top on a log scale
 // (30 Hz .. 16 kHz) over `height` rows; brightness follows level in dB. Returns a PNG file.
-Bytes spectrogramPng(const Samples& samples, int channels, int width, int height);
+Bytes sonogramPng(const Samples& samples, int channels, int width, int height);

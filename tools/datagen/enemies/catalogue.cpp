@@ -7,7 +7,7 @@
 #include "enemies/energy.h"
 #include "enemies/ground.h"
 #include "enemies/nature.h"
-#include "enemies/specials.h"
+#include "enemies/one_offs.h"
 
 namespace enemies {
 
@@ -21,17 +21,17 @@ constexpr Color hex(uint32_t rgb) {
 
 // ---- Hand-made recipes -------------------------------------------------------------------
 
-CraftSpec craft(int look, float span, float body, float wingAt, float chord, float sweep,
+CraftPlan craft(int look, float span, float body, float wingAt, float chord, float sweep,
                 int engines) {
-    CraftSpec s;
+    CraftPlan s;
     s.look = look, s.span = span, s.body = body, s.wingAt = wingAt, s.chord = chord;
     s.sweep = sweep, s.engines = engines;
     return s;
 }
 
-CellPainter craftPainter(CraftSpec spec, float bankPerFrame = 0) {
+CellPainter craftPainter(CraftPlan spec, float bankPerFrame = 0) {
     return [spec, bankPerFrame](Cell& c) {
-        CraftSpec s = spec;
+        CraftPlan s = spec;
         s.bank = bankPerFrame * c.frame;
         paintCraft(c, s);
     };
@@ -39,16 +39,16 @@ CellPainter craftPainter(CraftSpec spec, float bankPerFrame = 0) {
 
 CellPainter vehiclePainter(int look, float body, float length, bool skirts) {
     return [=](Cell& c) {
-        VehicleSpec s;
+        VehiclePlan s;
         s.look = look, s.body = body, s.length = length, s.skirts = skirts;
         paintVehicle(c, s);
     };
 }
 
 CellPainter turretPainter(int look, int barrels, float length, float width, bool square = false,
-                          float base = TurretSpec{}.base) {
+                          float base = TurretPlan{}.base) {
     return [=](Cell& c) {
-        TurretSpec s;
+        TurretPlan s;
         s.base = base;
         s.look = look, s.barrels = barrels, s.barrelLength = length, s.barrelWidth = width;
         s.square = square;
@@ -61,7 +61,7 @@ CellPainter bulletPainter(uint32_t hot, uint32_t halo, float stretch = 1, bool r
     return [=](Cell& c) { paintBullet(c, {hex(hot), hex(halo), stretch, ringed}); };
 }
 
-struct Special {
+struct HandMadeRecipe {
     const char* path;
     Authoring authoring;
     Output output;
@@ -73,7 +73,7 @@ constexpr Authoring U = Authoring::forwardIsX;
 constexpr Output CUT = Output::cutout;
 constexpr Output LIGHT = Output::light;
 
-const Special kSpecials[] = {
+const HandMadeRecipe kHandMade[] = {
     // Shared aircraft.
     {"data/enemy/standard1/teki00.bmp", T, CUT,
      [] { return craftPainter(craft(0, 0.95f, 0.2f, 0.42f, 0.34f, 0.26f, 2)); }},
@@ -81,25 +81,25 @@ const Special kSpecials[] = {
      [] { return craftPainter(craft(0, 0.9f, 0.22f, 0.5f, 0.28f, -0.08f, 1)); }},
     {"data/enemy/standard1/teki12.bmp", T, CUT,
      [] {
-         CraftSpec s = craft(0, 0.86f, 0.2f, 0.25f, 0.62f, 0.55f, 1);
+         CraftPlan s = craft(0, 0.86f, 0.2f, 0.25f, 0.62f, 0.55f, 1);
          s.tipChord = 0.05f, s.tailSpan = 0;
          return craftPainter(s);
      }},
     {"data/enemy/standard1/teki03.bmp", T, CUT,
      [] {
-         CraftSpec s = craft(0, 0.98f, 0.16f, 0.3f, 0.46f, 0.06f, 4);
+         CraftPlan s = craft(0, 0.98f, 0.16f, 0.3f, 0.46f, 0.06f, 4);
          s.twinBoom = true, s.tipChord = 0.3f, s.tailSpan = 0.55f;
          return craftPainter(s);
      }},
     {"data/enemy/standard1/teki05.bmp", T, CUT,
      [] {
-         CraftSpec s = craft(0, 0.96f, 0.28f, 0.32f, 0.42f, 0.18f, 2);
+         CraftPlan s = craft(0, 0.96f, 0.28f, 0.32f, 0.42f, 0.18f, 2);
          s.pods = 1, s.tailSpan = 0.5f, s.tipChord = 0.16f;
          return craftPainter(s);
      }},
     {"data/enemy/standard1/teki14.bmp", T, CUT,
      [] {
-         CraftSpec s = craft(0, 0.94f, 0.22f, 0.4f, 0.4f, 0.2f, 2);
+         CraftPlan s = craft(0, 0.94f, 0.22f, 0.4f, 0.4f, 0.2f, 2);
          s.pods = 1;
          return craftPainter(s, 0.2f);
      }},
@@ -109,7 +109,7 @@ const Special kSpecials[] = {
      [] { return CellPainter([](Cell& c) { paintSaucer(c, 0); }); }},
     {"data/enemy/standard2/teki05.bmp", T, CUT,
      [] {
-         CraftSpec s = craft(12, 0.98f, 0.3f, 0.28f, 0.5f, 0.1f, 3);
+         CraftPlan s = craft(12, 0.98f, 0.3f, 0.28f, 0.5f, 0.1f, 3);
          s.twinBoom = true, s.tipChord = 0.3f, s.tailSpan = 0.3f;
          return craftPainter(s);
      }},
@@ -291,7 +291,7 @@ const Special kSpecials[] = {
     {"data/enemy/stage01/part28_2.bmp", T, CUT,
      [] {
          return CellPainter([](Cell& c) {
-             TurretSpec s;
+             TurretPlan s;
              s.look = 1, s.square = true;
              s.barrels = c.frame == 0 ? 0 : 2, s.base = c.frame == 0 ? 0.42f : 0.2f;
              s.barrelLength = 0.5f, s.barrelWidth = 0.07f;
@@ -313,7 +313,7 @@ const Special kSpecials[] = {
              }
              Cell gun{c.canvas, c.k, c.frame - 6, 4, c.seed};
              paintHatch(gun, 1, 4);
-             TurretSpec s;
+             TurretPlan s;
              s.look = 1, s.base = 0.16f, s.barrels = 1, s.barrelLength = 0.12f + 0.3f * gun.phase();
              paintTurret(gun, s);
          });
@@ -321,7 +321,7 @@ const Special kSpecials[] = {
     {"data/enemy/stage01/chubosspart04.bmp", T, CUT,
      [] {
          return CellPainter([](Cell& c) {
-             TurretSpec s;
+             TurretPlan s;
              s.look = 1, s.square = true, s.barrels = 2, s.barrelWidth = 0.05f;
              s.barrelLength = 0.2f + 0.28f * c.phase();
              paintTurret(c, s);
@@ -384,7 +384,7 @@ std::string livingTwin(const std::string& path) {
 }
 
 // A stable colour pair for a stage bullet: the stage glow turned by the file's name.
-BulletSpec stageBullet(const std::string& path, int look) {
+BulletPlan stageBullet(const std::string& path, int look) {
     static const uint32_t hues[][2] = {{0xffd080, 0xff4020}, {0xb0ffff, 0x10b0ff},
                                        {0xe0b0ff, 0x9030ff}, {0xffb0d8, 0xff2070},
                                        {0xf8ffa0, 0x90d000}, {0xc0ffc0, 0x20d040}};
@@ -402,7 +402,7 @@ void paintGenericPart(Cell& c, int look) {
     if (aspect > 3.0f || aspect < 0.33f) {
         paintArm(c, look);
     } else if (aspect > 1.7f) {
-        TurretSpec s;
+        TurretPlan s;
         s.look = look, s.base = 0.42f, s.barrels = 1 + int(pick % 2), s.barrelLength = 0.48f;
         s.barrelWidth = 0.12f, s.square = true, s.recoil = c.frames > 1 ? c.phase() : 0;
         paintTurret(c, s);
@@ -415,12 +415,12 @@ void paintGenericPart(Cell& c, int look) {
     } else if (pick % 4 == 3) {
         paintCore(c, look);
     } else if (c.frames == 1 && pick % 8 == 1) {
-        PlateSpec s;
+        PlatePlan s;
         s.look = look, s.panelsX = 2, s.panelsY = 2, s.corner = 4;
         paintPlating(c, {c.w() * 0.06f, c.h() * 0.06f, c.w() * 0.94f, c.h() * 0.94f}, s);
         rim(c.canvas, c.k);
     } else {
-        TurretSpec s;
+        TurretPlan s;
         s.look = look, s.barrels = 1 + int(pick % 3), s.square = pick % 4 == 0;
         s.barrelWidth = 0.1f / s.barrels + 0.03f, s.recoil = c.frames > 1 ? c.phase() : 0;
         paintTurret(c, s);
@@ -439,11 +439,11 @@ void paintGenericEnemy(Cell& c, int look, bool boss) {
     } else if (aspect < 0.55f || aspect > 1.8f) {
         paintCapitalShip(c, look, pick % 2 == 0, 2 + int(pick % 3));
     } else if (groundLook(look) && pick % 3 != 0) {
-        VehicleSpec s;
+        VehiclePlan s;
         s.look = look, s.skirts = pick % 2 == 0, s.body = 0.56f + 0.02f * (pick % 5);
         paintVehicle(c, s);
     } else {
-        CraftSpec s =
+        CraftPlan s =
             craft(look, 0.86f + 0.03f * (pick % 4), 0.2f + 0.02f * (pick % 3), 0.35f,
                   0.3f + 0.05f * (pick % 4), 0.1f + 0.06f * (pick % 4), 1 + int(pick % 3));
         s.bank = c.frames > 1 ? 0.2f * c.frame : 0;
@@ -469,7 +469,7 @@ Recipe ruleRecipe(const std::string& path) {
         });
     }
     if (bulletFolder || (name[0] == 'b' && name[1] >= '0' && name[1] <= '9')) {
-        const BulletSpec spec = stageBullet(path, look);
+        const BulletPlan spec = stageBullet(path, look);
         return stored(CUT, [spec](Cell& c) { paintBullet(c, spec); });
     }
     if (has(name, "jet") || has(name, "booster")) {
@@ -504,7 +504,7 @@ Recipe ruleRecipe(const std::string& path) {
     if (has(name, "core")) return cut([look](Cell& c) { paintCore(c, look); });
     if (has(name, "cover") || has(name, "under") || has(name, "bokan")) {
         return cut([look](Cell& c) {
-            PlateSpec s;
+            PlatePlan s;
             s.look = look, s.panelsX = 4, s.panelsY = 4, s.hazard = true;
             paintPlating(c, {c.w() * 0.04f, c.h() * 0.04f, c.w() * 0.96f, c.h() * 0.96f}, s);
             rim(c.canvas, c.k);
@@ -524,7 +524,7 @@ Recipe ruleRecipe(const std::string& path) {
 }  // namespace
 
 Recipe recipeFor(const std::string& path) {
-    for (const Special& s : kSpecials)
+    for (const HandMadeRecipe& s : kHandMade)
         if (path == s.path) return {s.authoring, s.output, s.make()};
     const std::string twin = livingTwin(path);
     if (!twin.empty()) {

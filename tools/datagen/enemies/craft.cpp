@@ -40,7 +40,7 @@ Shape wingPair(float cx, float rootX, float y0, float chord, float tipX, float t
 
 }  // namespace
 
-void paintCraft(Cell& cell, const CraftSpec& s) {
+void paintCraft(Cell& cell, const CraftPlan& s) {
     const Palette& pal = lookPalette(s.look);
     const float W = cell.w(), H = cell.h(), k = cell.k, cx = W * 0.5f;
     const float nose = H * (1 - s.length) * 0.5f, tail = H - nose;

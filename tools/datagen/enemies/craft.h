@@ -7,7 +7,7 @@
 namespace enemies {
 
 // Proportions are fractions of the cell (width across, height along the nose-to-tail axis).
-struct CraftSpec {
+struct CraftPlan {
     float length = 0.9f;     // fuselage length
     float body = 0.2f;       // fuselage width
     float span = 0.9f;       // wing span
@@ -24,7 +24,7 @@ struct CraftSpec {
     int look = kLookShared1;
 };
 
-void paintCraft(Cell& cell, const CraftSpec& spec);
+void paintCraft(Cell& cell, const CraftPlan& spec);
 
 // A long warship lying across the cell (bow to the left in the player's view when
 // `bowLeft`), with superstructure, turret rings and engine block.

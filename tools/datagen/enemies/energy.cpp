@@ -33,7 +33,7 @@ void lightBlob(Cell& cell, Vec2 c, float rx, float ry, Color hot, Color halo, fl
 
 }  // namespace
 
-void paintBullet(Cell& cell, const BulletSpec& s) {
+void paintBullet(Cell& cell, const BulletPlan& s) {
     // Bullets are drawn with plain transparency and most files keep no alpha, so the body is
     // an opaque energy ball (dark rim, saturated body, white core); the soft halo around it
     // survives only in the files that keep alpha.

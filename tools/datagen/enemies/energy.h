@@ -7,7 +7,7 @@
 namespace enemies {
 
 // The colours of one bullet kind: a white-hot core fading through `hot` into `halo`.
-struct BulletSpec {
+struct BulletPlan {
     Color hot;
     Color halo;
     float stretch = 1.0f;  // > 1: elongated along the flight direction
@@ -16,7 +16,7 @@ struct BulletSpec {
 
 // A bullet sheet of 12 cells: muzzle flash 0..3, flight 4..7 (pulsing), end 8..11 (burst);
 // sheets of 4 cells are flight frames only.
-void paintBullet(Cell& cell, const BulletSpec& spec);
+void paintBullet(Cell& cell, const BulletPlan& spec);
 
 // An exhaust flame from the cell centre toward +x whose length grows with the frame.
 void paintFlame(Cell& cell, Color hot, Color halo, float minLength = 0.12f);

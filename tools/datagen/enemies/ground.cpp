@@ -36,7 +36,7 @@ void grill(Cell& cell, Rect r, int slats) {
 
 }  // namespace
 
-void paintVehicle(Cell& cell, const VehicleSpec& s) {
+void paintVehicle(Cell& cell, const VehiclePlan& s) {
     const Palette& pal = lookPalette(s.look);
     const float W = cell.w(), H = cell.h(), k = cell.k, cx = W * 0.5f, cy = H * 0.5f;
     const float hw = W * s.body * 0.5f, hl = H * s.length * 0.5f;
@@ -100,7 +100,7 @@ void paintVehicle(Cell& cell, const VehicleSpec& s) {
         fill(cell.canvas, circle(pipe, std::max(1.2f * k, hw * 0.08f)), Color::hex(0x141414));
     }
     if (W / k >= 120) {
-        PlateSpec deck;
+        PlatePlan deck;
         deck.panelsX = 2, deck.panelsY = 2, deck.look = s.look, deck.corner = 3;
         paintPlating(cell, {cx - hw * 0.62f, cy - hl * 0.45f, cx + hw * 0.62f, cy + hl * 0.4f},
                      deck);
@@ -114,7 +114,7 @@ void paintVehicle(Cell& cell, const VehicleSpec& s) {
     weather(cell.canvas, k, cell.seed);
 }
 
-void paintTurret(Cell& cell, const TurretSpec& s) {
+void paintTurret(Cell& cell, const TurretPlan& s) {
     const Palette& pal = lookPalette(s.look);
     const float W = cell.w(), H = cell.h(), k = cell.k, cx = W * 0.5f, cy = H * 0.5f;
     const float r = std::min(W, H) * s.base;
@@ -155,7 +155,7 @@ void paintTurret(Cell& cell, const TurretSpec& s) {
     weather(cell.canvas, k, cell.seed, 0.12f);
 }
 
-void paintPlating(Cell& cell, Rect a, const PlateSpec& s) {
+void paintPlating(Cell& cell, Rect a, const PlatePlan& s) {
     const Palette& pal = lookPalette(s.look);
     const float k = cell.k;
     const Shape slab = box(a, s.corner * k);

@@ -6,7 +6,7 @@
 
 namespace enemies {
 
-struct VehicleSpec {
+struct VehiclePlan {
     float body = 0.62f;    // hull width (fraction of the cell width)
     float length = 0.82f;  // hull length
     bool skirts = true;    // tread skirts along both sides
@@ -14,9 +14,9 @@ struct VehicleSpec {
     bool turretRing = true;
     int look = kLookShared1;
 };
-void paintVehicle(Cell& cell, const VehicleSpec& spec);
+void paintVehicle(Cell& cell, const VehiclePlan& spec);
 
-struct TurretSpec {
+struct TurretPlan {
     float base = 0.34f;  // base radius (fraction of the smaller cell side)
     int barrels = 1;
     float barrelLength = 0.48f;  // from the centre toward the top edge
@@ -25,17 +25,17 @@ struct TurretSpec {
     float recoil = 0;     // 0..1: barrels drawn back
     int look = kLookShared1;
 };
-void paintTurret(Cell& cell, const TurretSpec& spec);
+void paintTurret(Cell& cell, const TurretPlan& spec);
 
 // Armoured plating filling `area` with bevel, panel grid, vents and bolts.
-struct PlateSpec {
+struct PlatePlan {
     int panelsX = 3, panelsY = 3;
     float corner = 6;  // corner radius in cell pixels
     bool hazard = false;
     bool vents = true;
     int look = kLookShared1;
 };
-void paintPlating(Cell& cell, Rect area, const PlateSpec& spec);
+void paintPlating(Cell& cell, Rect area, const PlatePlan& spec);
 
 // A square armoured hatch opening with the cell's frame (0 closed .. last open); `ruined`
 // frames past `openFrames` show it destroyed.

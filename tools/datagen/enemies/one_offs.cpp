@@ -1,4 +1,4 @@
-#include "enemies/specials.h"
+#include "enemies/one_offs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,9 +78,9 @@ void paintSaucer(Cell& cell, int look) {
 void paintCrate(Cell& cell, int look) {
     const Palette& pal = lookPalette(look);
     const float W = cell.w(), H = cell.h(), k = cell.k;
-    PlateSpec spec;
-    spec.panelsX = 2, spec.panelsY = 2, spec.corner = 3, spec.vents = false, spec.look = look;
-    paintPlating(cell, {W * 0.14f, H * 0.14f, W * 0.86f, H * 0.86f}, spec);
+    PlatePlan shape;
+    shape.panelsX = 2, shape.panelsY = 2, shape.corner = 3, shape.vents = false, shape.look = look;
+    paintPlating(cell, {W * 0.14f, H * 0.14f, W * 0.86f, H * 0.86f}, shape);
     // A gold medal emblem in the middle.
     const Vec2 c{W * 0.5f, H * 0.5f};
     std::vector<Vec2> star;
@@ -138,7 +138,7 @@ void paintWalkerBody(Cell& cell, int look, int hips) {
              intersect(capsule(c, c + paint::polar(R, a), 0.6f * k), paint::grown(shell, -3 * k)),
              kShade);
     }
-    PlateSpec plate;
+    PlatePlan plate;
     plate.panelsX = 2, plate.panelsY = 2, plate.look = look, plate.corner = 4;
     paintPlating(cell, {c.x - R * 0.45f, c.y - R * 0.35f, c.x + R * 0.45f, c.y + R * 0.45f}, plate);
     const Vec2 eye = c + Vec2{0, -R * 0.55f};
@@ -322,9 +322,9 @@ void paintCarrierDeck(Cell& cell, int look) {
 void paintFortress(Cell& cell, int look) {
     const float W = cell.w(), H = cell.h(), k = cell.k;
     const Palette& pal = lookPalette(look);
-    PlateSpec spec;
-    spec.panelsX = 4, spec.panelsY = 4, spec.corner = 10, spec.hazard = true, spec.look = look;
-    paintPlating(cell, {W * 0.04f, H * 0.04f, W * 0.96f, H * 0.96f}, spec);
+    PlatePlan shape;
+    shape.panelsX = 4, shape.panelsY = 4, shape.corner = 10, shape.hazard = true, shape.look = look;
+    paintPlating(cell, {W * 0.04f, H * 0.04f, W * 0.96f, H * 0.96f}, shape);
     // Gun pads at the corners (the guns sit on them at +-72 of 224) and the central mount ring.
     for (float fx : {0.18f, 0.82f})
         for (float fy : {0.18f, 0.82f}) {
@@ -345,14 +345,14 @@ void paintFortress(Cell& cell, int look) {
 void paintHeavyChassis(Cell& cell, int look) {
     const Palette& pal = lookPalette(look);
     const float W = cell.w(), H = cell.h(), k = cell.k;
-    VehicleSpec spec;
+    VehiclePlan shape;
     // Stage 1's boss drives on separate tread parts that show beside and beyond the hull;
     // the others carry their treads under skirts.
     const bool ownTreads = look == 1;
-    spec.body = ownTreads ? 0.7f : 0.56f, spec.length = 0.9f, spec.look = look;
-    spec.turretRing = false, spec.skirts = !ownTreads, spec.wheels = false;
-    paintVehicle(cell, spec);
-    PlateSpec plate;
+    shape.body = ownTreads ? 0.7f : 0.56f, shape.length = 0.9f, shape.look = look;
+    shape.turretRing = false, shape.skirts = !ownTreads, shape.wheels = false;
+    paintVehicle(cell, shape);
+    PlatePlan plate;
     plate.panelsX = 2, plate.panelsY = 3, plate.look = look, plate.vents = true;
     paintPlating(cell, {W * 0.3f, H * 0.25f, W * 0.7f, H * 0.75f}, plate);
     for (float fy : {0.15f, 0.85f})
@@ -368,20 +368,20 @@ void paintFlyingBoss(Cell& cell, int look) {
     // Each boss file gets its own proportions from its path, so two bosses of a stage differ.
     const float k = cell.k;
     const uint64_t pick = cell.fileSeed() / 11u;
-    CraftSpec spec;
-    spec.length = 0.96f, spec.body = 0.22f + 0.03f * float(pick % 3);
-    spec.span = 0.9f + 0.03f * float(pick % 4), spec.wingAt = 0.25f + 0.05f * float((pick / 3) % 3);
-    spec.chord = 0.45f + 0.05f * float((pick / 5) % 3),
-    spec.tipChord = 0.12f + 0.05f * float((pick / 7) % 3);
-    spec.sweep = 0.1f + 0.08f * float((pick / 11) % 4),
-    spec.tailSpan = (pick / 13) % 2 ? 0.5f : 0.0f;
-    spec.engines = 2 + int((pick / 17) % 3) * 2, spec.pods = int((pick / 19) % 3);
-    spec.twinBoom = (pick / 23) % 3 == 0;
-    spec.look = look;
-    paintCraft(cell, spec);
+    CraftPlan shape;
+    shape.length = 0.96f, shape.body = 0.22f + 0.03f * float(pick % 3);
+    shape.span = 0.9f + 0.03f * float(pick % 4), shape.wingAt = 0.25f + 0.05f * float((pick / 3) % 3);
+    shape.chord = 0.45f + 0.05f * float((pick / 5) % 3),
+    shape.tipChord = 0.12f + 0.05f * float((pick / 7) % 3);
+    shape.sweep = 0.1f + 0.08f * float((pick / 11) % 4),
+    shape.tailSpan = (pick / 13) % 2 ? 0.5f : 0.0f;
+    shape.engines = 2 + int((pick / 17) % 3) * 2, shape.pods = int((pick / 19) % 3);
+    shape.twinBoom = (pick / 23) % 3 == 0;
+    shape.look = look;
+    paintCraft(cell, shape);
     const Palette& pal = lookPalette(look);
     const float W = cell.w(), H = cell.h();
-    PlateSpec plate;
+    PlatePlan plate;
     plate.panelsX = 2, plate.panelsY = 4, plate.look = look;
     paintPlating(cell, {W * 0.4f, H * 0.3f, W * 0.6f, H * 0.8f}, plate);
     const Vec2 eye{W * 0.5f, H * 0.22f};
@@ -401,7 +401,7 @@ void paintTurretBase(Cell& cell, int look) {
     fill(cell.canvas, paint::grown(base, 1.5f * k), Color::hex(0x101214, 0.85f));
     fill(cell.canvas, base, bevelled(base, pal.hull, 7 * k, 0.4f));
     innerLine(cell.canvas, base, 6 * k, 1.0f * k, kShade);
-    PlateSpec plate;
+    PlatePlan plate;
     plate.panelsX = 2, plate.panelsY = 2, plate.look = look, plate.corner = 4;
     paintPlating(cell, {c.x - W * 0.26f, c.y - H * 0.1f, c.x + W * 0.26f, c.y + H * 0.32f}, plate);
     fill(cell.canvas, intersect(base, box({0, c.y - H * 0.3f, W, c.y - H * 0.2f})), pal.accent);
@@ -425,7 +425,7 @@ void paintProw(Cell& cell, int look) {
     fill(cell.canvas, paint::grown(prow, 1.5f * k), Color::hex(0x101214, 0.85f));
     fill(cell.canvas, prow, bevelled(prow, pal.hull, 8 * k, 0.4f));
     innerLine(cell.canvas, prow, 7 * k, 1.0f * k, kShade);
-    PlateSpec plate;
+    PlatePlan plate;
     plate.panelsX = 3, plate.panelsY = 2, plate.look = look, plate.corner = 4;
     paintPlating(cell, {W * 0.28f, H * 0.25f, W * 0.72f, H * 0.7f}, plate);
     for (float side : {-1.0f, 1.0f}) {
@@ -462,7 +462,7 @@ void paintWalkerBoss(Cell& cell, int look) {
     fill(cell.canvas, paint::grown(hull, 1.5f * k), Color::hex(0x101214, 0.85f));
     fill(cell.canvas, hull, bevelled(hull, pal.hullAlt, 10 * k, 0.35f));
     innerLine(cell.canvas, hull, 9 * k, 1.0f * k, kShade);
-    PlateSpec plate;
+    PlatePlan plate;
     plate.panelsX = 3, plate.panelsY = 4, plate.look = look, plate.corner = 8, plate.hazard = true;
     paintPlating(cell, {cx - W * 0.22f, H * 0.22f, cx + W * 0.22f, H * 0.86f}, plate);
     // The head: a sensor band with two eyes.
@@ -506,7 +506,7 @@ void paintBossLeg(Cell& cell, int look) {
 
 void paintTurretSet(Cell& cell, int look, int wreckFrame) {
     // One gun per frame with one, two or three barrels; the frame `wreckFrame` is a wreck.
-    TurretSpec s;
+    TurretPlan s;
     s.look = look, s.barrels = 1 + cell.frame % 3, s.barrelWidth = 0.1f / s.barrels + 0.03f;
     paintTurret(cell, s);
     if (cell.frame == wreckFrame) wreckify(cell.canvas, cell.k, cell.seed);
@@ -558,7 +558,7 @@ void paintMidBoss(Cell& cell, int part) {
         fill(whole, circle(light, 4 * k), pal.glow);
         paint::glow(whole, light, 10 * k, pal.glow * 0.6f, 2);
     }
-    PlateSpec plate;
+    PlatePlan plate;
     plate.panelsX = 2, plate.panelsY = 5, plate.look = 1, plate.corner = 10;
     paintPlating(c, {cx - 62 * k, 24 * k, cx + 62 * k, 226 * k}, plate);
     const Vec2 eye = P(0, 22);
@@ -578,9 +578,9 @@ void paintMidBoss(Cell& cell, int part) {
 void paintTrainCar(Cell& cell, int look) {
     const Palette& pal = lookPalette(look);
     const float W = cell.w(), H = cell.h(), k = cell.k;
-    PlateSpec spec;
-    spec.panelsX = 2, spec.panelsY = 4, spec.corner = 4, spec.look = look;
-    paintPlating(cell, {W * 0.12f, H * 0.02f, W * 0.88f, H * 0.98f}, spec);
+    PlatePlan shape;
+    shape.panelsX = 2, shape.panelsY = 4, shape.corner = 4, shape.look = look;
+    paintPlating(cell, {W * 0.12f, H * 0.02f, W * 0.88f, H * 0.98f}, shape);
     const float turretY = H * (0.3f + 0.4f * cell.phase());
     const Vec2 c{W * 0.5f, turretY};
     fill(cell.canvas, circle(c, W * 0.22f),
@@ -591,11 +591,11 @@ void paintTrainCar(Cell& cell, int look) {
 
 void paintLift(Cell& cell, int look) {
     const float W = cell.w(), H = cell.h();
-    PlateSpec spec;
-    spec.panelsX = 6, spec.panelsY = std::max(2, int(6 * H / W)), spec.corner = 12,
-    spec.hazard = true;
-    spec.look = look;
-    paintPlating(cell, {W * 0.03f, H * 0.03f, W * 0.97f, H * 0.97f}, spec);
+    PlatePlan shape;
+    shape.panelsX = 6, shape.panelsY = std::max(2, int(6 * H / W)), shape.corner = 12,
+    shape.hazard = true;
+    shape.look = look;
+    paintPlating(cell, {W * 0.03f, H * 0.03f, W * 0.97f, H * 0.97f}, shape);
     rim(cell.canvas, cell.k);
 }
 

@@ -67,11 +67,11 @@ Color lit(Color base, Vec3 n, float specular, float ambient) {
     const float diffuse = std::max(0.0f, dot(n, l));
     // Blinn half vector with the viewer straight above the picture.
     const Vec3 h = normalize({l.x, l.y, l.z + 1});
-    const float spec = specular * std::pow(std::max(0.0f, dot(n, h)), 24.0f);
+    const float highlight = specular * std::pow(std::max(0.0f, dot(n, h)), 24.0f);
     const float k = ambient + (1 - ambient) * diffuse * 1.25f;
-    return Color{std::min(1.0f, base.r * k + spec * base.a),
-                 std::min(1.0f, base.g * k + spec * base.a),
-                 std::min(1.0f, base.b * k + spec * base.a), base.a};
+    return Color{std::min(1.0f, base.r * k + highlight * base.a),
+                 std::min(1.0f, base.g * k + highlight * base.a),
+                 std::min(1.0f, base.b * k + highlight * base.a), base.a};
 }
 
 Shader bevelled(const Shape& shape, Color base, float bevel, float specular) {
