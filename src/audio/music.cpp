@@ -2,7 +2,7 @@
 #include "audio/sound.h"
 #include "audio/sound_files.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

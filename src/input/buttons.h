@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The keys with a fixed meaning (Escape, Enter, the arrows) are named by the platform.
-#include "shell/platform/keycodes.h"
+#include "platform/keycodes.h"
 
 // Joypad inputs of the logical buttons are padConfig[PadButton]. The first four are also the
 // game directions that directionSlot turns into a padConfig entry.

@@ -6,7 +6,7 @@
 #include "input/input.h"
 #include "input/replay.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "input/input.h"
 #include "menus/menus.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "shell/presentation.h"
-#include "world/text.h"
+#include "world/draw/text.h"
 
 namespace {
 

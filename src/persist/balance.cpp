@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 
 int32_t balanceTable[kBalanceDifficulties][kBalanceValues];
 

@@ -5,8 +5,8 @@
 #include "player/shot_kinds.h"
 #include "player/shots.h"
 #include "shell/game_globals.h"
-#include "world/effects.h"
-#include "world/random.h"
+#include "world/effects/effects.h"
+#include "world/math/random.h"
 
 namespace {
 

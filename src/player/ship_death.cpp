@@ -5,10 +5,10 @@
 #include "player/player_sounds.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
-#include "world/effects.h"
-#include "world/effects_explosions.h"
-#include "world/random.h"
-#include "world/stage_load.h"
+#include "world/effects/effects.h"
+#include "world/effects/effects_explosions.h"
+#include "world/math/random.h"
+#include "world/map/stage_load.h"
 
 namespace {
 

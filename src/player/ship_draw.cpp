@@ -5,7 +5,7 @@
 #include "player/sprite_draw.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "world/math/visibility.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "player/shot_kinds.h"
 #include "player/shots.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "world/math/angles.h"
 #include "world/math/trig_tables.h"
 

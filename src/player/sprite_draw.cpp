@@ -1,6 +1,6 @@
 #include "player/sprite_draw.h"
 
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "world/math/angles.h"
 #include "world/math/visibility.h"
 

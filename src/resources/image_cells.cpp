@@ -1,6 +1,6 @@
 #include "resources/image_cells.h"
 
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

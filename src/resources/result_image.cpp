@@ -2,7 +2,7 @@
 #include "resources/image_state.h"
 #include "resources/images.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 
 void loadResultImage() {
     ImageState& images = game.images;

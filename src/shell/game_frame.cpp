@@ -3,7 +3,7 @@
 #include "player/player.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
 #include "shell/screen_shake.h"
-#include "world/effects_state.h"
-#include "world/items_state.h"
-#include "world/map_state.h"
-#include "world/shadow_state.h"
+#include "world/effects/effects_state.h"
+#include "world/scoring/items_state.h"
+#include "world/map/map_state.h"
+#include "world/draw/shadow_state.h"
 
 struct GameGlobals {
     SceneControl scene;

@@ -5,7 +5,7 @@
 #include "input/buttons.h"
 #include "input/input.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "shell/game_globals.h"
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace {
 // Sleeping is coarse; the last couple of milliseconds before the deadline are polled so the

@@ -7,11 +7,11 @@
 #include "persist/option_files.h"
 #include "resources/images.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
-#include "world/hud.h"
-#include "world/shadow_pass.h"
+#include "world/draw/hud.h"
+#include "world/draw/shadow_pass.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "enemies/enemy_part.h"
 #include "player/shots.h"
 #include "shell/game_globals.h"
-#include "world/effects.h"
-#include "world/items.h"
-#include "world/wrecks.h"
+#include "world/effects/effects.h"
+#include "world/scoring/items.h"
+#include "world/effects/wrecks.h"
 
 void newGameReset() {
     ShipState& ship = game.ship;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/game_globals.h"
-#include "world/random.h"
+#include "world/math/random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "shell/presentation.h"
 
 namespace {

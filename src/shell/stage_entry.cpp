@@ -3,7 +3,7 @@
 #include "input/replay.h"
 #include "shell/game_globals.h"
 #include "shell/resets.h"
-#include "world/random.h"
+#include "world/math/random.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "menus/menus.h"
 #include "shell/game_frame.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
 #include "shell/screen_shake.h"
-#include "world/hud.h"
+#include "world/draw/hud.h"
 
 namespace {
 

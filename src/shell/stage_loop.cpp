@@ -2,10 +2,10 @@
 #include "menus/menus.h"
 #include "resources/images.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "shell/resets.h"
 #include "shell/scene_loops.h"
-#include "world/stage_load.h"
+#include "world/map/stage_load.h"
 
 namespace {
 

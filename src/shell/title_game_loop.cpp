@@ -2,11 +2,11 @@
 #include "menus/menus.h"
 #include "resources/images.h"
 #include "shell/game_globals.h"
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/resets.h"
 #include "shell/scene_loops.h"
-#include "world/text.h"
+#include "world/draw/text.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "shell/game_globals.h"
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "shell/temp_game_folder.h"
 #include "support/test_tone.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/platform/headless.h"
+#include "platform/headless.h"
 #include "shell/temp_game_folder.h"
 
 class HeadlessInputTest : public ::testing::Test {

@@ -8,9 +8,9 @@
 
 #include "player_fixture.h"
 #include "resources/images.h"
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
-#include "world/effects.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "world/effects/effects.h"
 #include "world/math/visibility.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "resources/image_manifest.h"
-#include "shell/platform/headless_fixture.h"
+#include "platform/headless_fixture.h"
 
 namespace {
 

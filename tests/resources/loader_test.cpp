@@ -8,10 +8,10 @@
 
 #include "resources/images.h"
 #include "shell/game_globals.h"
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "shell/temp_game_folder.h"
-#include "world/stage_load.h"
+#include "world/map/stage_load.h"
 
 namespace {
 

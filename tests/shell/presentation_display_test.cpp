@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/presentation_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 void PresentationTest::SetUp() {
     saved_ = std::make_unique<GameGlobals>(game);

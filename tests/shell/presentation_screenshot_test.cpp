@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "shell/platform/platform.h"
+#include "platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/presentation_fixture.h"
 

@@ -8,10 +8,10 @@
 
 #include "input/buttons.h"
 #include "persist/data_reset.h"
-#include "shell/platform/headless.h"
+#include "platform/headless.h"
 #include "shell/program.h"
 #include "shell/temp_game_folder.h"
-#include "world/map_files.h"
+#include "world/map/map_files.h"
 
 namespace {
 

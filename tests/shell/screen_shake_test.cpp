@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "shell/temp_game_folder.h"
-#include "world/random.h"
+#include "world/math/random.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "shell/frame_steps.h"
 #include "shell/game_frame.h"
 #include "shell/game_globals.h"
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
-#include "world/effects.h"
-#include "world/effects_state.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "world/effects/effects.h"
+#include "world/effects/effects_state.h"
 #include "world/math/trig_tables.h"
-#include "world/random.h"
-#include "world/shadow_pass.h"
-#include "world/stage_load.h"
+#include "world/math/random.h"
+#include "world/draw/shadow_pass.h"
+#include "world/map/stage_load.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 
 #include "resources/images.h"
 #include "shell/game_globals.h"
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
-#include "world/effects.h"
-#include "world/effects_explosions.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "world/effects/effects.h"
+#include "world/effects/effects_explosions.h"
 #include "world/math/trig_tables.h"
-#include "world/random.h"
-#include "world/wrecks.h"
+#include "world/math/random.h"
+#include "world/effects/wrecks.h"
 
 namespace {
 

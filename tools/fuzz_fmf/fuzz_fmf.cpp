@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/fmf.h"
+#include "world/map/fmf.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "resources/images.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
-#include "shell/platform/headless.h"
-#include "shell/platform/platform.h"
-#include "world/hud.h"
-#include "world/items.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "world/draw/hud.h"
+#include "world/scoring/items.h"
 #include "world/math/trig_tables.h"
-#include "world/popups.h"
-#include "world/result_tally.h"
+#include "world/effects/popups.h"
+#include "world/scoring/result_tally.h"
 
 namespace {
 

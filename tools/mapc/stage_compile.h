@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "stage_draft.h"
-#include "world/fmf.h"
+#include "world/map/fmf.h"
 
 struct CompiledMap {
     FmfHeader header{};

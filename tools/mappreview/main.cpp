@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tiny_font.h"
-#include "world/fmf.h"
+#include "world/map/fmf.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
 #include "input_script.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "shell/platform/key_table.h"
+#include "platform/platform.h"
 
 namespace {
 struct ActionName {
@@ -27,14 +25,14 @@ bool parseInteger(const std::string& text, long& value) {
     return *end == '\0';
 }
 
-// A decimal game key code 1..255, or an SDL key name that has a game code.
+// A decimal game key code 1..255, or a key name that has a game code.
 bool parseKey(const std::string& name, int& code) {
     long number = 0;
     if (parseInteger(name, number)) {
         code = static_cast<int>(number);
         return number > 0 && number < 256;
     }
-    code = keyCodeFromScancode(SDL_GetScancodeFromName(name.c_str()));
+    code = keyCodeFromName(name.c_str());
     return code != 0;
 }
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "runner_options.h"
-#include "shell/platform/headless.h"
+#include "platform/headless.h"
 #include "shell/program.h"
 
 namespace {

@@ -1,0 +1,113 @@
+// Private state of the platform layer, shared by its own files only.
+//
+// The window and renderer, the drawing state, the image/sound handle table and the headless
+// record.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+
+#include "platform/headless.h"
+
+// Handles of images and sounds live in one table; a handle encodes the slot and a generation so
+// that a released handle never reaches the slot's next occupant.
+constexpr int kMaxHandles = 8192;
+constexpr int kMaxSoundOverlap = 8;
+
+enum class HandleKind : uint8_t { kFree, kImage, kSound };
+
+struct HandleEntry {
+    HandleKind kind = HandleKind::kFree;
+    uint32_t generation = 0;
+    // image: a cell of a shared texture
+    int32_t textureSlot = -1;
+    SDL_Rect cell = {};
+    // sound: one chunk played on up to maxOverlap mixer channels at once
+    Mix_Chunk* chunk = nullptr;
+    int8_t maxOverlap = 0;
+    uint8_t nextVoice = 0;
+    int16_t voiceChannel[kMaxSoundOverlap] = {};
+};
+
+// Textures are shared by the cells of a divided image, so they are counted separately.
+struct TextureEntry {
+    SDL_Texture* texture = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t users = 0;
+    bool drawable = false;  // a render target from makeDrawableImage
+    bool opaque = false;    // a target made without alpha: always drawn as solid pixels
+};
+
+struct PlatformState {
+    bool initialised = false;
+    bool windowClosed = false;
+    bool windowed = true;
+    bool audioOpen = false;
+    int width = 640;
+    int height = 480;
+    char title[128] = "KORVANTH";
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* headlessScreen = nullptr;  // what the software renderer presents into
+    SDL_Texture* backBuffer = nullptr;      // W x H; flipScreen copies it to the screen
+
+    // drawing state
+    int targetHandle = -2;  // kBackBuffer
+    SDL_Texture* target = nullptr;
+    int targetWidth = 640;
+    int targetHeight = 480;
+    SDL_Rect drawArea = {0, 0, 640, 480};  // the clip rectangle of the current target
+    int blendMode = 0;
+    int blendParam = 255;
+    uint8_t brightness[3] = {255, 255, 255};
+    bool bilinear = false;
+    bool colourKeyOn = false;
+    uint8_t colourKey[3] = {};
+};
+
+struct HeadlessMode {
+    bool enabled = false;
+    HeadlessConfig config;
+    int32_t clockMs = 0;
+    uint8_t keys[256] = {};
+    uint32_t padBits = 0;
+    bool closeRequested = false;
+    HeadlessFrameHook hook = nullptr;
+    void* hookUser = nullptr;
+    int framesPresented = 0;
+};
+
+extern PlatformState platform;
+extern HeadlessMode headless;
+extern HandleEntry handleTable[kMaxHandles];
+extern TextureEntry textureTable[kMaxHandles];
+
+// Handle table (handles.cpp)
+int allocateHandle(HandleKind kind);  // -1 when the table is full
+HandleEntry* findHandle(int handle, HandleKind kind);
+void freeHandleEntry(HandleEntry& entry);
+void releaseEveryHandle();  // at endLibrary, before the renderer goes
+int addTexture(SDL_Texture* texture, int width, int height, bool drawable);  // -1 when full
+void dropTextureUser(int textureSlot);
+
+// Drawing helpers shared by the drawing files
+bool pixelsSkipped();  // the renderer is missing or headless "no pixels" is on
+void bindDrawTarget(SDL_Texture* texture, int handle, int width, int height);
+void rebindDrawTarget();  // after the renderer drew to the screen
+void prepareTextureForDraw(const TextureEntry& texture, int transparent);
+void prepareBoxColour(uint32_t colour);
+bool createBackBuffer();
+
+// Sound device (sounds.cpp)
+void openAudio();
+void closeAudio();
+void freeSoundEntry(HandleEntry& entry);
+
+// Joypad (joypad.cpp)
+void openFirstJoypad();
+void closeJoypad();
+void handleJoypadEvent(const SDL_Event& event);
