@@ -3,7 +3,16 @@
 #include <cmath>
 
 #include "shell/game_globals.h"
+#include "world/effects/effects.h"
 #include "world/math/local_offset.h"
+
+namespace {
+
+constexpr int32_t kSparkEffect = 29;
+constexpr int32_t kInvulnerableSparkEffect = 28;
+constexpr int kSparkLayer = 1;
+
+}  // namespace
 
 bool shotIsLive(int slot) {
     return game.ship.shots.state[slot] == kShotActive;
@@ -57,6 +66,14 @@ void offerHomingPoint(int slot, double x, double y) {
 void endShotOnHit(int slot) {
     ShotTable& s = game.ship.shots;
     if (s.isProjectile[slot] == 1) s.state[slot] = kShotEnding;
+}
+
+void strikeTarget(int slot, int32_t hit, bool invulnerableTarget) {
+    const ShotTable& s = game.ship.shots;
+    if (s.isProjectile[slot] != 1) return;
+    if (shotStoppedBy(slot, hit)) endShotOnHit(slot);
+    spawnEffect(invulnerableTarget ? kInvulnerableSparkEffect : kSparkEffect, s.x[slot], s.y[slot],
+                0, 0.0, 1.0, kSparkLayer, s.angle[slot]);
 }
 
 bool bombBlastTouches(double x, double y, double radius) {

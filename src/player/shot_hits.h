@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "player/shot_table.h"
+#include "shell/game_globals.h"
+
 // A slot targets test this frame: active (state 2).
 bool shotIsLive(int slot);
 // A live slot that deals damage by contact (its hit circles, or its segment when it is a beam).
@@ -21,6 +24,35 @@ void lockBeam(int slot, int16_t targetKind, int16_t targetIndex);
 void offerHomingPoint(int slot, double x, double y);
 // A consumable shot that struck something it did not destroy starts its hit spark.
 void endShotOnHit(int slot);
+
+// A target answers a hit test with -1 when it is solid but cannot be hurt, its hit points when
+// it can; a shot dealing `damage` stops there unless the hit destroys the target.
+inline bool shotStoppedBy(int slot, int32_t hit) {
+    return hit == -1 || hit > game.ship.shots.damage[slot];
+}
+// A consumable shot's circle struck a target: it ends unless it destroyed the target, and a
+// spark flies where it struck (the spark of an invulnerable target when the target cannot be
+// hurt). Other shots fly on.
+void strikeTarget(int slot, int32_t hit, bool invulnerableTarget);
+
+// The shot's circles tested in turn against one target with hitTest(radius, x, y), which
+// answers like hitTestEnemy. A consumable shot stops at its first touching circle; after every
+// circle that does not stop it, offerPoint() may offer the target to homing missiles. Returns the
+// last hit, or -99.
+template <typename HitTest, typename OfferPoint>
+int32_t scanShotCircles(int slot, HitTest hitTest, OfferPoint offerPoint) {
+    const ShotTable& s = game.ship.shots;
+    int32_t hit = -99;
+    for (int j = 0; j < kShotCircles && s.hitRadius[slot][j] != 0; ++j) {
+        const int32_t r = hitTest(s.hitRadius[slot][j], shotCircleX(slot, j), shotCircleY(slot, j));
+        if (r >= -1) {
+            hit = r;
+            if (s.isProjectile[slot] == 1) break;
+        }
+        offerPoint();
+    }
+    return hit;
+}
 // The bomb blast cancels bullets that touch it: true when a circle of the given radius at
 // (x, y) touches the live blast.
 bool bombBlastTouches(double x, double y, double radius);

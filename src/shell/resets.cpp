@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
+#include "enemies/enemy_spawn.h"
 #include "player/shots.h"
 #include "shell/game_globals.h"
 #include "world/effects/effects.h"
@@ -49,7 +50,9 @@ void stageStartReset() {
 // bullets, wrecks, then effects, pop-ups and items are zeroed; the screen shake goes last.
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
+    game.enemyTables.stageTargetsRemaining = game.map.stageTargetsLeft;
     resetAllEnemies();
+    resetEnemyLayerCounts();
     resetAllParts();
     resetShots();
     resetAllBullets();

@@ -17,6 +17,7 @@ struct RunProgress {
     const RunnerOptions* options = nullptr;
     size_t nextEvent = 0;
     size_t nextShot = 0;
+    size_t nextSpawn = 0;
     int failedShots = 0;
 };
 
@@ -53,6 +54,16 @@ bool savePng(const std::string& path) {
     return headlessSavePresentedPng(path.c_str());
 }
 
+void placeEnemiesDue(RunProgress& run, int framesPresented) {
+    const auto& spawns = run.options->spawns;
+    for (; run.nextSpawn < spawns.size() && spawns[run.nextSpawn].frame <= framesPresented;
+         ++run.nextSpawn) {
+        if (!placeEnemy(spawns[run.nextSpawn]))
+            std::fprintf(stderr, "korvanth-runner: no room for the enemy of frame %d\n",
+                         spawns[run.nextSpawn].frame);
+    }
+}
+
 void onFramePresented(int frameIndex, void* user) {
     RunProgress& run = *static_cast<RunProgress*>(user);
     const auto& shots = run.options->shots;
@@ -64,6 +75,7 @@ void onFramePresented(int frameIndex, void* user) {
     }
     const int presented = frameIndex + 1;
     applyEventsDue(run, presented);
+    placeEnemiesDue(run, presented);
     if (run.options->maxFrames > 0 && presented >= run.options->maxFrames) headlessCloseWindow();
 }
 }  // namespace

@@ -62,6 +62,13 @@ bool addShot(const std::string& value, RunnerOptions& options, std::string& erro
     return true;
 }
 
+bool addSpawn(const std::string& value, RunnerOptions& options, std::string& error) {
+    EnemyPlacement placement;
+    if (!parseEnemyPlacement(value, placement, error)) return false;
+    options.spawns.push_back(placement);
+    return true;
+}
+
 bool setHelp(const std::string&, RunnerOptions& options, std::string&) {
     options.showHelp = true;
     return true;
@@ -71,7 +78,7 @@ constexpr OptionEntry kOptions[] = {
     {"--frames", true, setFrames},       {"--script", true, addScriptFile},
     {"--input", true, addInputLine},     {"--shot", true, addShot},
     {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
-    {"--help", false, setHelp},
+    {"--spawn", true, addSpawn},         {"--help", false, setHelp},
 };
 }  // namespace
 
@@ -86,6 +93,11 @@ const char* runnerUsage() {
            "                     an event at frame N acts once N frames were presented\n"
            "  --shot N:PATH      write the picture presented as frame N (from 0) as a PNG\n"
            "  --no-pixels        skip all drawing (fast runs; no --shot)\n"
+           "  --spawn F:CODE:X:Y[:ANGLE[:IMAGE]]\n"
+           "                     once F frames were presented, place an enemy by kind code at\n"
+           "                     world (X, Y) with a heading and a variant (default 0 and 0);\n"
+           "                     only a running stage keeps it (x -320..320 runs toward the\n"
+           "                     top of the upright picture, y -400..400 toward its right)\n"
            "  --game-dir DIR     run in DIR (default: the build's game folder)\n";
 }
 
@@ -116,5 +128,6 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::stri
     const auto byFrame = [](const auto& a, const auto& b) { return a.frame < b.frame; };
     std::stable_sort(options.script.begin(), options.script.end(), byFrame);
     std::stable_sort(options.shots.begin(), options.shots.end(), byFrame);
+    std::stable_sort(options.spawns.begin(), options.spawns.end(), byFrame);
     return true;
 }

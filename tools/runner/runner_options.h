@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input_script.h"
+#include "runner_spawns.h"
 
 // A PNG of the picture presented as frame `frame` (counted from 0).
 struct FrameShot {
@@ -18,6 +19,7 @@ struct RunnerOptions {
     std::string gameDir;
     std::vector<ScriptEvent> script;  // sorted by frame
     std::vector<FrameShot> shots;     // sorted by frame
+    std::vector<EnemyPlacement> spawns;  // sorted by frame
     bool showHelp = false;
 };
 

@@ -1,0 +1,127 @@
+#include "enemies/enemy_update.h"
+
+#include <algorithm>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_collisions.h"
+#include "enemies/enemy_part.h"
+#include "enemies/enemy_spawn.h"
+#include "enemies/kinds/kind_dispatch.h"
+#include "enemies/part_update.h"
+#include "shell/frame_steps.h"
+#include "shell/game_globals.h"
+#include "world/draw/world_draw.h"
+#include "world/map/map_cells.h"
+#include "world/math/visibility.h"
+
+namespace {
+
+constexpr int32_t kCounterWrap = 268435455;
+constexpr int16_t kCoveredCooldown = 48;
+constexpr int32_t kMusicCueCode = 87;
+constexpr int16_t kStageEndCue = 5;
+
+// The music cue that fades the stage tune out once the last stage target has fallen.
+void spawnStageEndCue() {
+    EnemySpawnBlock block{};
+    block.kindCode = kMusicCueCode;
+    block.imageIndex = kStageEndCue;
+    block.angle = 512;
+    spawnEnemyAt(block, 0);
+}
+
+void lowerStageTargets() {
+    int16_t& remaining = game.enemyTables.stageTargetsRemaining;
+    remaining -= 1;
+    if (remaining <= 0 && game.map.stageEndCounter == 0) {
+        game.map.stageEndCounter = 1;
+        spawnStageEndCue();
+    }
+}
+
+// A stage target counts as gone once freed or in a withdrawing state (5 and above).
+void countFallenTarget(Enemy& e) {
+    if (e.isStageTarget != 1 || (e.state != 0 && e.state < 5)) return;
+    e.isStageTarget = 0;
+    lowerStageTargets();
+}
+
+template <typename Visit>
+void forEachListedPart(const Enemy& e, Visit visit) {
+    const int16_t partCount = std::min<int16_t>(e.partCount, kEnemyPartList);
+    for (int i = 0; i < partCount; ++i) {
+        if (e.parts[i] >= 0 && e.parts[i] < kPartSlots) visit(enemyParts[e.parts[i]]);
+    }
+    const int16_t extraCount = std::min<int16_t>(e.extraPartCount, kEnemyExtraPartList);
+    for (int i = 0; i < extraCount; ++i) {
+        if (e.extraParts[i] >= 0 && e.extraParts[i] < kPartSlots) visit(enemyParts[e.extraParts[i]]);
+    }
+}
+
+// A slot someone else freed since its last frame: it still owes the stage-target count and its
+// parts, which would otherwise live on without an owner. The count comes last, since the music
+// cue it may spawn can take this very slot.
+void releaseFreedSlot(Enemy& e) {
+    const bool wasTarget = e.isStageTarget == 1;
+    forEachListedPart(e, [&](EnemyPart& p) {
+        if (p.owner == e.slotIndex) initPart(p);
+    });
+    initEnemy(e);
+    if (wasTarget) lowerStageTargets();
+}
+
+// Parts listed by this enemy that still belong to it; a reused slot is another enemy's.
+void updateParts(const Enemy& e) {
+    forEachListedPart(e, [&](EnemyPart& p) {
+        if (p.owner < 0 || p.owner == e.slotIndex) updatePart(p);
+    });
+}
+
+void advanceTimers(Enemy& e) {
+    e.age = (e.age + 1) % kCounterWrap;
+    e.fireTimer = (e.fireTimer + 1) % kCounterWrap;
+    if (e.fireCooldown >= 1) e.fireCooldown -= 1;
+}
+
+// A ground enemy under terrain can neither be hit nor fire.
+void testTerrainCover(Enemy& e) {
+    if (e.hitClass < 3 || e.ignoreTerrain != 0) return;
+    e.hitClass = terrainHit(e.x, e.y) ? 4 : 3;
+    if (e.hitClass == 4) {
+        e.fireTimer = 0;
+        e.fireCooldown = kCoveredCooldown;
+    }
+}
+
+}  // namespace
+
+void updateEnemy(Enemy& e) {
+    if (e.state == 0) {
+        releaseFreedSlot(e);
+        return;
+    }
+    drawEnemy(e);
+    e.prevX = e.x;
+    e.prevY = e.y;
+    runEnemyKind(e);
+    if (isOutsideFieldX(e.x, e.y, e.removeMargin, -1)) e.state = 0;
+    updateParts(e);
+    advanceTimers(e);
+    testTerrainCover(e);
+    if (e.state == 2 && e.scalePercent == 100.0) {
+        collideWithPlayer(e);
+        if (e.state == 2) collideWithPlayerShots(e);
+    }
+    countFallenTarget(e);
+    if (e.killRequest == 1 && e.state == 2) e.state = 3;
+}
+
+void updateEnemyLayer(int layer) {
+    if (layer < 0 || layer >= kEnemyLayers) return;
+    // The fill mark is read anew each step: an enemy spawned into a higher slot of this layer
+    // during the walk runs in this frame.
+    for (int slot = kEnemyLayerRanges[layer].firstSlot; slot < game.enemyTables.layerCount[layer];
+         ++slot) {
+        updateEnemy(enemies[slot]);
+    }
+}
