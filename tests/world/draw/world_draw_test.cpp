@@ -8,6 +8,7 @@
 #include "shell/game_globals.h"
 #include "platform/headless_fixture.h"
 #include "world/math/trig_tables.h"
+#include "world/draw/hud.h"
 #include "world/draw/shadow_pass.h"
 
 namespace {
@@ -103,4 +104,25 @@ TEST_F(WorldDrawTest, SecondShadowPassFadesOutOverOpenSky) {
     releaseShadowTargets();
     EXPECT_EQ(game.map.secondShadowAlpha, 0);
     EXPECT_EQ(readTargetPixel(300, 260), 0xFFFFFFu);
+}
+
+// The pause picture draws the enemies and their shadows as they stand; drawing marks nothing
+// on them, and the sky's shadow fade does not move on while paused.
+TEST_F(WorldDrawTest, StillPictureDrawsEnemiesWithoutChangingThem) {
+    createShadowTargets();
+    game.map.groundMode = 0;
+    game.map.secondShadowAlpha = 100;
+    Enemy& e = placeEnemy(kEnemyLayerRanges[2].firstSlot, 0, 0);
+    game.enemyTables.layerCount[2] = static_cast<int16_t>(e.slotIndex + 1);
+    e.shadowOffset = 20;
+    e.hitFlash = 64;
+    e.onScreen = 0;
+    drawBox(0, 0, 640, 480, makeColor(255, 255, 255), 1);
+    drawWorld(0);
+    releaseShadowTargets();
+    EXPECT_TRUE(colourNear(readTargetPixel(320, 240), kGrey, 40));
+    EXPECT_TRUE(colourNear(readTargetPixel(300, 260), 0x7F7F7F, 3));  // and its shadow
+    EXPECT_EQ(e.hitFlash, 64);
+    EXPECT_EQ(e.onScreen, 0);
+    EXPECT_EQ(game.map.secondShadowAlpha, 100);
 }
