@@ -58,12 +58,14 @@ void collideWithPlayer(Enemy& e) {
     damageEnemy(e, kContactDamage);
 }
 
-void collideWithPlayerShots(Enemy& e) {
+void collideWithPlayerShots(Enemy& e, const HurtingShots& shots) {
     if (e.hitClass < 2 || e.hitClass > 3) return;
     const ShotTable& s = game.ship.shots;
+    const double reach = enemyHitReach(e);
     // An enemy destroyed by one shot is no target for the next.
-    for (int slot = 0; slot < kShotSlots && e.state == 2; ++slot) {
-        if (!shotHurts(slot)) continue;
+    for (int i = 0; i < shots.count && e.state == 2; ++i) {
+        const int slot = shots.slots[i];
+        if (!shotHurts(slot) || !shotMayMatter(shots, i, e.x, e.y, reach)) continue;
         if (s.isBeam[slot] == 1) {
             beamAgainstEnemy(e, slot);
         } else {

@@ -3,10 +3,11 @@
 #pragma once
 
 struct Enemy;
+struct HurtingShots;
 
 // Contact costs the enemy 64 hit points whenever the ship is alive, even when the ship's own
 // rules ignore the hit (while it blinks).
 void collideWithPlayer(Enemy& enemy);
 // Shots in slot order: a beam is cut where the enemy blocks it, a consumable shot ends on a hit
 // it does not kill with, and homing missiles are offered the enemy as a target point.
-void collideWithPlayerShots(Enemy& enemy);
+void collideWithPlayerShots(Enemy& enemy, const HurtingShots& shots);

@@ -1,6 +1,7 @@
 #include "enemies/enemy_hits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/sound.h"
 #include "enemies/enemy.h"
@@ -106,6 +107,17 @@ int32_t sweepTestEnemy(Enemy& e, int16_t width, double startX, double startY, do
         return sweepTestPart(width, startX, startY, endX, endY, shotSlot, p);
     });
     return partSlot >= 0 ? e.hitPoints : kMiss;
+}
+
+double enemyHitReach(const Enemy& e) {
+    double reach = 0.0;
+    for (int i = 0; i < kEnemyHitCircles && e.hitRadius[i] >= 0; ++i)
+        reach = std::max(reach, std::hypot(e.hitOffsetX[i], e.hitOffsetY[i]) + e.hitRadius[i]);
+    firstBodyPartHit(e, HitMode::Shot, [&](EnemyPart& p) {
+        reach = std::max(reach, std::hypot(p.x - e.x, p.y - e.y) + partHitReach(p));
+        return kMiss;  // visit them all
+    });
+    return reach;
 }
 
 int32_t playerTouchesEnemy(Enemy& e, double playerX, double playerY, int16_t& partSlot) {

@@ -35,6 +35,10 @@ int32_t hitTestEnemy(Enemy& enemy, int16_t radius, HitMode mode, double px, doub
 int32_t sweepTestEnemy(Enemy& enemy, int16_t width, double startX, double startY, double& endX,
                        double& endY, int shotSlot, int16_t& partSlot);
 
+// How far from the enemy's position the circles that shots can hit reach: its own and those of
+// the body parts that were drawn this frame.
+double enemyHitReach(const Enemy& enemy);
+
 // The ship's circle at (playerX, playerY) against an active enemy while the ship is alive: a
 // positive value on contact, kMiss otherwise.
 int32_t playerTouchesEnemy(Enemy& enemy, double playerX, double playerY, int16_t& partSlot);

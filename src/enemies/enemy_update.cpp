@@ -8,6 +8,7 @@
 #include "enemies/enemy_spawn.h"
 #include "enemies/kinds/kind_dispatch.h"
 #include "enemies/part_update.h"
+#include "player/shot_hits.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
 #include "world/draw/world_draw.h"
@@ -71,9 +72,9 @@ void releaseFreedSlot(Enemy& e) {
 }
 
 // Parts listed by this enemy that still belong to it; a reused slot is another enemy's.
-void updateParts(const Enemy& e) {
+void updateParts(const Enemy& e, const HurtingShots& shots) {
     forEachListedPart(e, [&](EnemyPart& p) {
-        if (p.owner < 0 || p.owner == e.slotIndex) updatePart(p);
+        if (p.owner < 0 || p.owner == e.slotIndex) updatePart(p, shots);
     });
 }
 
@@ -96,6 +97,12 @@ void testTerrainCover(Enemy& e) {
 }  // namespace
 
 void updateEnemy(Enemy& e) {
+    HurtingShots shots;
+    listHurtingShots(shots);
+    updateEnemy(e, shots);
+}
+
+void updateEnemy(Enemy& e, const HurtingShots& shots) {
     if (e.state == 0) {
         releaseFreedSlot(e);
         return;
@@ -105,12 +112,12 @@ void updateEnemy(Enemy& e) {
     e.prevY = e.y;
     runEnemyKind(e);
     if (isOutsideFieldX(e.x, e.y, e.removeMargin, -1)) e.state = 0;
-    updateParts(e);
+    updateParts(e, shots);
     advanceTimers(e);
     testTerrainCover(e);
     if (e.state == 2 && e.scalePercent == 100.0) {
         collideWithPlayer(e);
-        if (e.state == 2) collideWithPlayerShots(e);
+        if (e.state == 2) collideWithPlayerShots(e, shots);
     }
     countFallenTarget(e);
     if (e.killRequest == 1 && e.state == 2) e.state = 3;
@@ -118,10 +125,12 @@ void updateEnemy(Enemy& e) {
 
 void updateEnemyLayer(int layer) {
     if (layer < 0 || layer >= kEnemyLayers) return;
+    HurtingShots shots;
+    listHurtingShots(shots);
     // The fill mark is read anew each step: an enemy spawned into a higher slot of this layer
     // during the walk runs in this frame.
     for (int slot = kEnemyLayerRanges[layer].firstSlot; slot < game.enemyTables.layerCount[layer];
          ++slot) {
-        updateEnemy(enemies[slot]);
+        updateEnemy(enemies[slot], shots);
     }
 }

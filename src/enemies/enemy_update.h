@@ -4,5 +4,9 @@
 #pragma once
 
 struct Enemy;
+struct HurtingShots;
 
 void updateEnemy(Enemy& enemy);
+// The same, with the player's shots listed when the layer's turn began: shots only end while
+// enemies are updated, so one list serves the whole walk.
+void updateEnemy(Enemy& enemy, const HurtingShots& shots);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_part.h"
 #include "enemies/hit_geometry.h"
@@ -21,6 +24,13 @@ bool lockedOntoPart(int shotSlot, const EnemyPart& p) {
 }
 
 }  // namespace
+
+double partHitReach(const EnemyPart& p) {
+    double reach = 0.0;
+    for (int i = 0; i < kPartHitCircles && p.hitRadius[i] >= 0; ++i)
+        reach = std::max(reach, std::hypot(p.hitOffsetX[i], p.hitOffsetY[i]) + p.hitRadius[i]);
+    return reach;
+}
 
 int32_t hitTestPart(int16_t radius, double px, double py, EnemyPart& p) {
     if (p.state != 2 || !p.attached) return kMiss;

@@ -79,14 +79,19 @@ void circlesAgainstPart(EnemyPart& p, const Enemy* owner, int slot) {
     if (p.hitPoints >= 0) damagePart(p, s.damage[slot]);
 }
 
-void collideWithPlayerShots(EnemyPart& p, const Enemy* owner) {
+void collideWithPlayerShots(EnemyPart& p, const Enemy* owner, const HurtingShots& shots) {
     if (owner == nullptr || owner->scalePercent != 100.0) return;
     if (p.hitClass < 2 || p.hitClass > 3 || !p.attached || !p.onScreen) return;
     const ShotTable& s = game.ship.shots;
-    for (int slot = 0; slot < kShotSlots && p.state == 2; ++slot) {
-        if (!shotIsLive(slot)) continue;
-        if (!ownsHitPoints(p) && s.homingState[slot] == 0) continue;
+    const double reach = partHitReach(p);
+    for (int i = 0; i < shots.count && p.state == 2; ++i) {
+        const int slot = shots.slots[i];
         if (!shotHurts(slot)) continue;
+        if (!ownsHitPoints(p) && s.homingState[slot] == 0) continue;
+        // A body part only ever offers itself to homing missiles here.
+        const bool matters = ownsHitPoints(p) ? shotMayMatter(shots, i, p.x, p.y, reach)
+                                              : shotSeeksTargets(slot);
+        if (!matters) continue;
         if (s.isBeam[slot] == 1) {
             if (ownsHitPoints(p)) beamAgainstPart(p, slot);
         } else {
@@ -110,6 +115,12 @@ void followOwnerLife(EnemyPart& p, const Enemy* owner, const EnemyPart* parent) 
 }  // namespace
 
 void updatePart(EnemyPart& p) {
+    HurtingShots shots;
+    listHurtingShots(shots);
+    updatePart(p, shots);
+}
+
+void updatePart(EnemyPart& p, const HurtingShots& shots) {
     if (p.state == 0) {
         initPart(p);
         return;
@@ -123,6 +134,6 @@ void updatePart(EnemyPart& p) {
     runPartKind(p);
     advanceTimers(p);
     testTerrainCover(p, owner, parent);
-    if (p.state == 2) collideWithPlayerShots(p, owner);
+    if (p.state == 2) collideWithPlayerShots(p, owner, shots);
     followOwnerLife(p, owner, parent);
 }

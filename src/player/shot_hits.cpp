@@ -1,5 +1,6 @@
 #include "player/shot_hits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/game_globals.h"
@@ -14,12 +15,31 @@ constexpr int kSparkLayer = 1;
 
 }  // namespace
 
-bool shotIsLive(int slot) {
-    return game.ship.shots.state[slot] == kShotActive;
+void listHurtingShots(HurtingShots& list) {
+    const ShotTable& s = game.ship.shots;
+    list.count = 0;
+    for (int slot = 0; slot < kShotSlots; ++slot) {
+        if (!shotHurts(slot)) continue;
+        double reach = 0.0;
+        for (int j = 0; j < kShotCircles && s.hitRadius[slot][j] != 0; ++j) {
+            const double centre = std::hypot(s.hitOffsetX[slot][j], s.hitOffsetY[slot][j]);
+            reach = std::max(reach, centre + s.hitRadius[slot][j]);
+        }
+        list.slots[list.count] = static_cast<int16_t>(slot);
+        list.reach[list.count] = reach;
+        ++list.count;
+    }
 }
 
-bool shotHurts(int slot) {
-    return shotIsLive(slot) && game.ship.shots.hitByCircles[slot] == 1;
+bool shotMayMatter(const HurtingShots& list, int i, double x, double y, double targetReach) {
+    const ShotTable& s = game.ship.shots;
+    const int slot = list.slots[i];
+    if (s.isBeam[slot] == 1 || shotSeeksTargets(slot)) return true;
+    // A pixel to spare for the turning tables' rounding.
+    const double reach = list.reach[i] + targetReach + 1.0;
+    const double dx = s.x[slot] - x;
+    const double dy = s.y[slot] - y;
+    return dx * dx + dy * dy < reach * reach;
 }
 
 double shotCircleX(int slot, int circle) {
@@ -50,7 +70,7 @@ void lockBeam(int slot, int16_t targetKind, int16_t targetIndex) {
 
 void offerHomingPoint(int slot, double x, double y) {
     ShotTable& s = game.ship.shots;
-    if (s.kind[slot] != kShotMissile) return;
+    if (!shotSeeksTargets(slot)) return;
     if (s.homingState[slot] == 2) {
         const double haveX = s.homingTargetX[slot] - s.x[slot];
         const double haveY = s.homingTargetY[slot] - s.y[slot];

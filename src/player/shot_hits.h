@@ -8,9 +8,29 @@
 #include "shell/game_globals.h"
 
 // A slot targets test this frame: active (state 2).
-bool shotIsLive(int slot);
+inline bool shotIsLive(int slot) {
+    return game.ship.shots.state[slot] == kShotActive;
+}
 // A live slot that deals damage by contact (its hit circles, or its segment when it is a beam).
-bool shotHurts(int slot);
+inline bool shotHurts(int slot) {
+    return shotIsLive(slot) && game.ship.shots.hitByCircles[slot] == 1;
+}
+
+// The slots that hurt by contact, in slot order. While targets test them shots only ever leave
+// this set (they end on hits; new ones go live in the shots' own step), so one list taken when a
+// target's turn begins serves it and all its parts; users check each slot again.
+// Each entry also keeps how far from the shot's position its circles reach.
+struct HurtingShots {
+    int16_t count = 0;
+    int16_t slots[kShotSlots];
+    double reach[kShotSlots];
+};
+void listHurtingShots(HurtingShots& list);
+
+// Whether entry i of the list can matter to a target whose circles all lie within targetReach of
+// (x, y). Beams are tested whole, and homing missiles are offered every target they pass, hit or
+// not; any other shot further away than both reaches cannot touch the target and is skipped.
+bool shotMayMatter(const HurtingShots& list, int i, double x, double y, double targetReach);
 // World centre of circle j of a slot: its local offset turned by the shot's angle.
 double shotCircleX(int slot, int circle);
 double shotCircleY(int slot, int circle);
@@ -19,6 +39,10 @@ double shotCircleY(int slot, int circle);
 void cutBeam(int slot, double endX, double endY);
 // A BLUE beam cut by a target turns toward it from now on (0 enemy, 1 part, 2 missile).
 void lockBeam(int slot, int16_t targetKind, int16_t targetIndex);
+// Homing missiles look for targets: every target they pass is offered to them.
+inline bool shotSeeksTargets(int slot) {
+    return game.ship.shots.kind[slot] == kShotMissile;
+}
 // The hit scan offers a homing missile a point to steer to: taken when it has none this frame,
 // or when the point is nearer than the one it has.
 void offerHomingPoint(int slot, double x, double y);

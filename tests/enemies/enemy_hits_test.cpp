@@ -238,3 +238,38 @@ TEST_F(EnemyHitsTest, HomingLocksHoldWhileTheTargetCanBeShot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shots far from a target are passed over, so the test of how far circles reach must count the
+// circles' own offsets, on the shot's side and on the target's (its body parts included).
+TEST_F(EnemyHitsTest, ShotsReachTargetsThroughOffsetCircles) {
+    struct Case {
+        const char* name;
+        double shotX;
+        double shotCircleX;  // along the shot's angle 0
+        bool throughPart;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"offset shot circle", -60.0, 105.0, false, true},
+        {"offset shot circle falls short", -60.0, 95.0, false, false},
+        {"armour far out", -60.0, 0.0, true, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Enemy& e = target(0.0, 0.0, 100000, 5);
+        e.hitOffsetX[0] = 50;
+        if (c.throughPart) {
+            e.hitRadius[0] = -1;
+            bodyPart(e, 0, 5, -60.0, 0.0);
+        }
+        enemyFrame();
+        placeShot(0, c.shotX, 0.0, 1000);
+        game.ship.shots.hitOffsetX[0][0] = c.shotCircleX;
+        enemyFrame();
+        EXPECT_EQ(e.hitPoints, c.hit ? 99000 : 100000) << c.name;
+    }
+}
+
+}  // namespace
