@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/sound.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
 #include "enemies/hit_geometry.h"
 #include "enemies/part_update.h"
+#include "enemies/record_damage.h"
 #include "player/shot_table.h"
 #include "shell/game_globals.h"
 #include "world/math/segments.h"
-#include "world/scoring/score.h"
 
 namespace {
 
@@ -60,14 +59,7 @@ bool lockedOnto(int shotSlot, int16_t targetKind, int16_t targetIndex) {
 
 void damageEnemy(Enemy& e, int32_t amount) {
     if (e.state != 2 || e.hitPoints < 0 || amount <= 0) return;
-    e.hitPoints -= amount;
-    requestEffect(kHitSound);
-    if (e.hitPoints > 0) {
-        e.hitFlash = kHitFlash;
-        return;
-    }
-    e.state = 3;
-    addScore(e.scoreValue, true);
+    takeHit(e, amount);
 }
 
 int32_t hitTestEnemy(Enemy& e, int16_t radius, HitMode mode, double px, double py,

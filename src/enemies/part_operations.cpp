@@ -1,14 +1,12 @@
 #include "enemies/part_operations.h"
 
-#include "audio/sound.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
-#include "enemies/enemy_hits.h"
+#include "enemies/record_damage.h"
 #include "enemies/enemy_part.h"
 #include "world/math/local_offset.h"
 #include "world/math/random.h"
 #include "world/scoring/balance_formulas.h"
-#include "world/scoring/score.h"
 
 namespace {
 
@@ -71,14 +69,7 @@ void setPartHitPoints(int32_t rank, EnemyPart& p, int32_t base) {
 
 void damagePart(EnemyPart& p, int32_t amount) {
     if (p.state != 2 || amount <= 0) return;
-    p.hitPoints -= amount;
-    requestEffect(kHitSound);
-    if (p.hitPoints > 0) {
-        p.hitFlash = kHitFlash;
-        return;
-    }
-    p.state = 3;
-    addScore(p.scoreValue, true);
+    takeHit(p, amount);
 }
 
 void passStateToOwner(EnemyPart& p) {

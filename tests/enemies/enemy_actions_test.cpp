@@ -65,6 +65,7 @@ TEST_F(EnemyActionsTest, FireReadyFollowsPhaseAndInterval) {
 
 struct PlacementCase {
     const char* name;
+    void (*place)(double, Enemy&);
     double margin;
     uint8_t placedFromMap;
     int16_t entryEdge;
@@ -72,43 +73,34 @@ struct PlacementCase {
     double placedX, placedY;
 };
 
+// The camera is at -400, which puts the middle of the screen at world y = 80 for the placement
+// within the view.
 TEST_F(EnemyActionsTest, PlacementAtTheMapEdges) {
-    const PlacementCase edge[] = {
-        {"enters right", 32, 1, -1, 123.0, 10.0, 352.0, 10.0},
-        {"enters left", 32, 1, 1, 123.0, 10.0, -352.0, 10.0},
-        {"in place", 32, 1, 0, 100.0, 10.0, 116.0, 10.0},
-        {"in place, below", 32, 1, 0, 100.0, 420.0, 116.0, 432.0},
-        {"in place, above", 32, 1, 0, 100.0, -420.0, 116.0, -432.0},
-        {"not from the map", 32, 0, -1, 100.0, 420.0, 100.0, 432.0},
-    };
-    for (const PlacementCase& c : edge) {
-        Enemy& e = target(c.x, c.y, 1);
-        e.placedFromMap = c.placedFromMap;
-        e.entryEdge = c.entryEdge;
-        placeAtMapEdge(c.margin, e);
-        EXPECT_EQ(e.x, c.placedX) << c.name;
-        EXPECT_EQ(e.y, c.placedY) << c.name;
-        EXPECT_EQ(e.placedFromMap, 0) << c.name;
-        EXPECT_EQ(e.entryEdge, c.placedFromMap == 1 ? 0 : c.entryEdge) << c.name;
-        e.state = 0;
-    }
-    // With cameraY at -400 the middle of the screen is at world y = 80.
     game.ship.cameraY = -400.0;
-    const PlacementCase inView[] = {
-        {"enters right", 32, 1, -1, 123.0, 200.0, 352.0, 200.0 * 280.0 / 400.0 + 80.0},
-        {"in place", 32, 1, 0, 100.0, 10.0, 132.0, 10.0},
-        {"in place, below", 32, 1, 0, 100.0, 420.0, 132.0, 80.0 + 280.0 + 32.0},
-        {"in place, above, no margin", 0, 1, 0, 100.0, -420.0, 132.0, -400.0},
-        {"not from the map, above", 16, 0, 0, 100.0, -420.0, 100.0, 80.0 - 280.0 - 16.0},
+    const auto edge = &placeAtMapEdge;
+    const auto view = &placeAtMapEdgeInView;
+    const PlacementCase cases[] = {
+        {"enters right", edge, 32, 1, -1, 123.0, 10.0, 352.0, 10.0},
+        {"enters left", edge, 32, 1, 1, 123.0, 10.0, -352.0, 10.0},
+        {"in place", edge, 32, 1, 0, 100.0, 10.0, 116.0, 10.0},
+        {"in place, below", edge, 32, 1, 0, 100.0, 420.0, 116.0, 432.0},
+        {"in place, above", edge, 32, 1, 0, 100.0, -420.0, 116.0, -432.0},
+        {"not from the map", edge, 32, 0, -1, 100.0, 420.0, 100.0, 432.0},
+        {"in view, enters right", view, 32, 1, -1, 123.0, 200.0, 352.0, 200.0 * 280 / 400 + 80},
+        {"in view, in place", view, 32, 1, 0, 100.0, 10.0, 132.0, 10.0},
+        {"in view, below", view, 32, 1, 0, 100.0, 420.0, 132.0, 80.0 + 280.0 + 32.0},
+        {"in view, above, no margin", view, 0, 1, 0, 100.0, -420.0, 132.0, -400.0},
+        {"in view, not from the map", view, 16, 0, 0, 100.0, -420.0, 100.0, 80 - 280 - 16},
     };
-    for (const PlacementCase& c : inView) {
+    for (const PlacementCase& c : cases) {
         Enemy& e = target(c.x, c.y, 1);
         e.placedFromMap = c.placedFromMap;
         e.entryEdge = c.entryEdge;
-        placeAtMapEdgeInView(c.margin, e);
+        c.place(c.margin, e);
         EXPECT_DOUBLE_EQ(e.x, c.placedX) << c.name;
         EXPECT_DOUBLE_EQ(e.y, c.placedY) << c.name;
         EXPECT_EQ(e.placedFromMap, 0) << c.name;
+        EXPECT_EQ(e.entryEdge, c.placedFromMap == 1 ? 0 : c.entryEdge) << c.name;
         e.state = 0;
     }
 }
