@@ -1,0 +1,111 @@
+// The player's shots against a flying missile: beams are cut where they meet it, other shots
+// strike its circles, and a visible missile draws the player's homing missiles.
+#include "player/shot_hits.h"
+#include "player/shot_table.h"
+#include "shell/game_globals.h"
+#include "world/effects/effects.h"
+#include "world/math/local_offset.h"
+#include "world/math/segments.h"
+#include "world/missiles/missile_steps.h"
+#include "world/missiles/missiles.h"
+
+namespace {
+
+constexpr int16_t kLockOnMissile = 2;
+constexpr int kSparkOnHurtable = 29;
+constexpr int kSparkOnArmour = 28;
+constexpr int kSparkLayer = 1;
+
+bool canBeHurt(const Missile& m) {
+    return m.hitPoints >= 0;
+}
+
+double circleX(const Missile& m, int circle) {
+    return offsetX(m.x, m.hitOffsetX[circle], m.hitOffsetY[circle], m.drawAngle);
+}
+
+double circleY(const Missile& m, int circle) {
+    return offsetY(m.y, m.hitOffsetX[circle], m.hitOffsetY[circle], m.drawAngle);
+}
+
+// A beam is as wide as its own circle, so that width is added to each of the missile's
+// circles; on contact (endX, endY) becomes the contact point.
+bool beamMeets(const Missile& m, int slot, double& endX, double& endY) {
+    const ShotTable& s = game.ship.shots;
+    for (int i = 0; i < kMissileHitCircles && m.hitRadius[i] >= 0; ++i) {
+        const double reach = m.hitRadius[i] + s.hitRadius[slot][0];
+        if (sweepCircleHit(s.x[slot], s.y[slot], circleX(m, i), circleY(m, i), reach, endX, endY)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A missile that cannot be hurt, or survives, stops the beam at the contact point.
+void testBeam(Missile& m, int slot) {
+    const ShotTable& s = game.ship.shots;
+    double endX = s.laserEndX[slot];
+    double endY = s.laserEndY[slot];
+    if (!beamMeets(m, slot, endX, endY)) return;
+    if (canBeHurt(m)) damageMissile(m, s.damage[slot]);
+    if (m.state != kMissileFlying) return;
+    cutBeam(slot, endX, endY);
+    lockBeam(slot, kLockOnMissile, m.slotIndex);
+}
+
+bool shotCircleTouches(const Missile& m, int slot, int shotCircle) {
+    const double sx = shotCircleX(slot, shotCircle);
+    const double sy = shotCircleY(slot, shotCircle);
+    const int16_t shotRadius = game.ship.shots.hitRadius[slot][shotCircle];
+    for (int i = 0; i < kMissileHitCircles && m.hitRadius[i] >= 0; ++i) {
+        const double reach = m.hitRadius[i] + shotRadius;
+        const double dx = sx - circleX(m, i);
+        const double dy = sy - circleY(m, i);
+        if (dx * dx + dy * dy < reach * reach) return true;
+    }
+    return false;
+}
+
+// A projectile stops at its first touching circle; the blast touches with all of its.
+bool shotTouches(const Missile& m, int slot) {
+    const ShotTable& s = game.ship.shots;
+    bool touched = false;
+    for (int j = 0; j < kShotCircles && s.hitRadius[slot][j] != 0; ++j) {
+        if (!shotCircleTouches(m, slot, j)) continue;
+        touched = true;
+        if (s.isProjectile[slot] == 1) break;
+    }
+    return touched;
+}
+
+bool hitDestroys(const Missile& m, int32_t damage) {
+    return canBeHurt(m) && damage > 0 && m.hitPoints <= damage;
+}
+
+// A projectile that destroys the missile flies on; one that does not is spent.
+void testCircles(Missile& m, int slot) {
+    const ShotTable& s = game.ship.shots;
+    if (shotTouches(m, slot)) {
+        if (!hitDestroys(m, s.damage[slot])) endShotOnHit(slot);
+        spawnEffect(canBeHurt(m) ? kSparkOnHurtable : kSparkOnArmour, s.x[slot], s.y[slot], 0,
+                    0.0, 1.0, kSparkLayer, s.angle[slot]);
+        if (canBeHurt(m)) damageMissile(m, s.damage[slot]);
+    }
+    if (m.onScreen == 1 && m.hitPoints >= 1 && m.state == kMissileFlying) {
+        offerHomingPoint(slot, m.x, m.y);
+    }
+}
+
+}  // namespace
+
+void testShotsAgainstMissile(Missile& m) {
+    const ShotTable& s = game.ship.shots;
+    for (int slot = 0; slot < kShotSlots && m.state == kMissileFlying; ++slot) {
+        if (!shotHurts(slot)) continue;
+        if (s.isBeam[slot] == 1) {
+            testBeam(m, slot);
+        } else {
+            testCircles(m, slot);
+        }
+    }
+}
