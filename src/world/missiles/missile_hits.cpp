@@ -53,25 +53,15 @@ void testBeam(Missile& m, int slot) {
     lockBeam(slot, kLockOnMissile, m.slotIndex);
 }
 
-bool shotCircleTouches(const Missile& m, int slot, int shotCircle) {
-    const double sx = shotCircleX(slot, shotCircle);
-    const double sy = shotCircleY(slot, shotCircle);
-    const int16_t shotRadius = game.ship.shots.hitRadius[slot][shotCircle];
-    for (int i = 0; i < kMissileHitCircles && m.hitRadius[i] >= 0; ++i) {
-        const double reach = m.hitRadius[i] + shotRadius;
-        const double dx = sx - circleX(m, i);
-        const double dy = sy - circleY(m, i);
-        if (dx * dx + dy * dy < reach * reach) return true;
-    }
-    return false;
-}
-
 // A projectile stops at its first touching circle; the blast touches with all of its.
 bool shotTouches(const Missile& m, int slot) {
     const ShotTable& s = game.ship.shots;
     bool touched = false;
     for (int j = 0; j < kShotCircles && s.hitRadius[slot][j] != 0; ++j) {
-        if (!shotCircleTouches(m, slot, j)) continue;
+        if (!missileTouchesCircle(m, shotCircleX(slot, j), shotCircleY(slot, j),
+                                  s.hitRadius[slot][j])) {
+            continue;
+        }
         touched = true;
         if (s.isProjectile[slot] == 1) break;
     }
@@ -97,6 +87,16 @@ void testCircles(Missile& m, int slot) {
 }
 
 }  // namespace
+
+bool missileTouchesCircle(const Missile& m, double x, double y, int16_t radius) {
+    for (int i = 0; i < kMissileHitCircles && m.hitRadius[i] >= 0; ++i) {
+        const double reach = m.hitRadius[i] + radius;
+        const double dx = x - circleX(m, i);
+        const double dy = y - circleY(m, i);
+        if (dx * dx + dy * dy < reach * reach) return true;
+    }
+    return false;
+}
 
 void testShotsAgainstMissile(Missile& m) {
     const ShotTable& s = game.ship.shots;

@@ -12,5 +12,7 @@ void clearMissile(Missile& missile);
 void runMissileKind(Missile& missile);
 // The draw step of the frame: fades the flash, notes whether the missile is on screen, draws.
 void drawMissileStep(Missile& missile);
+// One of the missile's circles overlaps the circle (x, y, radius).
+bool missileTouchesCircle(const Missile& missile, double x, double y, int16_t radius);
 // Every live player shot against the flying missile, in slot order.
 void testShotsAgainstMissile(Missile& missile);

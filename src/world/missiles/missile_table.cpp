@@ -5,7 +5,6 @@
 #include "shell/game_globals.h"
 #include "shell/scene_control.h"
 #include "world/math/angles.h"
-#include "world/math/local_offset.h"
 #include "world/math/visibility.h"
 #include "world/missiles/missile_steps.h"
 #include "world/missiles/missiles.h"
@@ -22,24 +21,13 @@ constexpr int16_t kHitFlash = 128;
 constexpr double kNeverRemoved = -1.0;
 constexpr double kDrawMargin = 32.0;
 
-bool touchesShip(const Missile& m) {
-    const ShipState& ship = game.ship;
-    for (int i = 0; i < kMissileHitCircles && m.hitRadius[i] >= 0; ++i) {
-        const double cx = offsetX(m.x, m.hitOffsetX[i], m.hitOffsetY[i], m.drawAngle);
-        const double cy = offsetY(m.y, m.hitOffsetX[i], m.hitOffsetY[i], m.drawAngle);
-        const double reach = m.hitRadius[i] + ship.playerHitRadius;
-        const double dx = ship.playerX - cx;
-        const double dy = ship.playerY - cy;
-        if (dx * dx + dy * dy < reach * reach) return true;
-    }
-    return false;
-}
-
 // Only a flying missile that was drawn on screen can kill; it is spent on contact.
 void testContactWithShip(Missile& m) {
-    if (game.ship.deathTimer != 0 || m.state != kMissileFlying || m.onScreen != 1) return;
+    const ShipState& ship = game.ship;
+    if (ship.deathTimer != 0 || m.state != kMissileFlying || m.onScreen != 1) return;
     if (m.hitClass != 1 && m.hitClass != 2) return;
-    if (!touchesShip(m) || game.ship.playerAlive != 1) return;
+    if (!missileTouchesCircle(m, ship.playerX, ship.playerY, ship.playerHitRadius)) return;
+    if (ship.playerAlive != 1) return;
     hitPlayer();
     m.state = kDestroyed;
 }
@@ -117,6 +105,13 @@ bool missileLockPoint(int16_t slot, double& x, double& y) {
     x = m.x;
     y = m.y;
     return true;
+}
+
+int32_t countLiveMissiles() {
+    int32_t live = 0;
+    for (const Missile& m : missiles)
+        live += m.state != 0;
+    return live;
 }
 
 // Missiles fly over everything but the enemy bullets, which come next.

@@ -54,5 +54,7 @@ void resetMissiles();
 void damageMissile(Missile& missile, int32_t amount);
 // Where a homing beam locked onto the missile turns: its position while it flies on screen.
 bool missileLockPoint(int16_t slot, double& x, double& y);
+// Missiles in flight (records whose state is not 0).
+int32_t countLiveMissiles();
 // Every missile drawn as it stands, nothing changed (the pause picture).
 void drawMissiles();

@@ -85,7 +85,7 @@ TEST_F(MissileTest, SpawningTakesAFreeRecordAndAimsAtTheShipWhenAskedTo) {
     const Case cases[] = {
         {"straight", kStraightMissile, 256, 0, 256.0},
         {"homing, a turn and a bit", kHomingMissile, 1030, 0, 6.0},
-        {"negative angle", kStraightMissile, -1, 0, 1023.0},
+        {"a negative angle has bit 15 set", kStraightMissile, -1, 0, aimed},
         {"aimed at the ship", kStraightMissile, kAimAtPlayer | 40, 0, aimed},
         {"unknown kind", 2, 0, -1, 0.0},
     };
