@@ -90,8 +90,8 @@ EnemyBullet* fireBullet(int32_t kind, double x, double y, double speed, double a
                         int16_t margin);
 // Ties a bullet (or nothing, for a refused fire) to the part that carries it: from then on the
 // bullet ends when that part does. value goes to workInt1, the offsets to attachOffsetX/Y.
-void attachBulletToPart(EnemyBullet* bullet, const EnemyPart& part, double offsetX,
-                        double offsetY, int32_t value);
+void attachBulletToPart(EnemyBullet* bullet, const EnemyPart& part, double offsetX, double offsetY,
+                        int32_t value);
 // A tied bullet's check: frees the bullet when its part is gone, no longer active or its slot
 // now holds another part; returns the bullet's state.
 int16_t bulletPartAlive(EnemyBullet& bullet);

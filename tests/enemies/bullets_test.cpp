@@ -265,17 +265,14 @@ TEST_F(BulletTest, AFastBulletIsSampledAlongItsMoveButNotAtWhereItCameFrom) {
 TEST_F(BulletTest, ABulletEndsWithThePartItBelongsTo) {
     struct Case {
         const char* name;
-        bool tied;       // a fixture of the part rather than merely attached to it
+        bool tied;  // a fixture of the part rather than merely attached to it
         int16_t partState;
         int16_t bulletState;
     };
     const Case cases[] = {
-        {"attached, part active", false, 2, 2},
-        {"attached, part destroyed", false, 3, 0},
-        {"attached, part freed", false, 0, 0},
-        {"tied, part active", true, 2, 2},
-        {"tied, part destroyed", true, 3, 0},
-        {"tied, part in a later phase", true, 4, 0},
+        {"attached, part active", false, 2, 2}, {"attached, part destroyed", false, 3, 0},
+        {"attached, part freed", false, 0, 0},  {"tied, part active", true, 2, 2},
+        {"tied, part destroyed", true, 3, 0},   {"tied, part in a later phase", true, 4, 0},
         {"tied, part freed", true, 0, 0},
     };
     for (const Case& c : cases) {
@@ -425,8 +422,12 @@ TEST_F(BulletTest, TheAcceleratingPelletStartsAtRestAndReachesItsSpeedIn100Frame
     EXPECT_EQ(b->speed, 0.0);
     for (int frame = 1; frame <= 100; ++frame) {
         updateEnemyBullets();
-        if (frame == 10) EXPECT_NEAR(b->speed, full / 10.0, 1e-9);
-        if (frame == 99) EXPECT_LT(b->speed, full);
+        if (frame == 10) {
+            EXPECT_NEAR(b->speed, full / 10.0, 1e-9);
+        }
+        if (frame == 99) {
+            EXPECT_LT(b->speed, full);
+        }
     }
     EXPECT_EQ(b->speed, full);
     EXPECT_EQ(b->drawAngle, 0);

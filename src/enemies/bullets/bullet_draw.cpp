@@ -2,8 +2,8 @@
 // its muzzle to its end, the bullet's own image and the muzzle flash.
 #include "enemies/bullets/bullet_steps.h"
 #include "enemies/enemy_bullet.h"
-#include "shell/game_globals.h"
 #include "platform/platform.h"
+#include "shell/game_globals.h"
 #include "world/draw/world_draw.h"
 #include "world/draw/world_draw_images.h"
 #include "world/math/angles.h"
@@ -34,8 +34,8 @@ void drawTrail(const EnemyBullet& b) {
     const double endX = b.tailX + b.trailLength * cosTable[back];
     const double endY = b.tailY + b.trailLength * sinTable[back];
     setBlendMode(b.trailBlend == kAdditiveTrail ? kBlendAdd : kBlendAlpha, b.trailAlpha);
-    drawWorldQuad(bulletImage(b.trailRow, b.trailImage), endX, endY, b.tailX, b.tailY,
-                  b.direction, b.trailWidth);
+    drawWorldQuad(bulletImage(b.trailRow, b.trailImage), endX, endY, b.tailX, b.tailY, b.direction,
+                  b.trailWidth);
     setBlendMode(kBlendOpaque, 255);
 }
 
@@ -53,8 +53,8 @@ void drawEnemyBullet(const EnemyBullet& b) {
     drawBand(b);
     const double scale = b.scalePercent / 100.0;
     if (b.animFrame >= 0 && b.blendParam > 0 && onScreenBy(b.x, b.y, b.visibleMargin)) {
-        drawWorldSprite(bulletImage(b.kind, b.animFrame), b.x, b.y, scale, b.drawAngle,
-                        b.blendMode, b.blendParam, false);
+        drawWorldSprite(bulletImage(b.kind, b.animFrame), b.x, b.y, scale, b.drawAngle, b.blendMode,
+                        b.blendParam, false);
     }
     if (b.muzzleFrame >= 0 && b.muzzleFrame < kMuzzleFrames) {
         drawWorldSprite(bulletImage(b.kind, b.muzzleFrame), b.muzzleX, b.muzzleY, scale,

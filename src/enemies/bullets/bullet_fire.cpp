@@ -49,8 +49,8 @@ EnemyBullet* fireBullet(int32_t kind, double x, double y, double speed, double a
     return bullet;
 }
 
-void attachBulletToPart(EnemyBullet* bullet, const EnemyPart& part, double offsetX,
-                        double offsetY, int32_t value) {
+void attachBulletToPart(EnemyBullet* bullet, const EnemyPart& part, double offsetX, double offsetY,
+                        int32_t value) {
     if (bullet == nullptr) return;
     bullet->ownerPart = part.slotIndex;
     bullet->attachOffsetX = offsetX;

@@ -88,10 +88,8 @@ void updateBullet(EnemyBullet& b) {
 
 bool circleHitAt(double pointX, double pointY, const EnemyBullet& b, int circle, double cx,
                  double cy, double reach) {
-    const double centreX =
-        offsetX(pointX, b.hitOffsetX[circle], b.hitOffsetY[circle], b.drawAngle);
-    const double centreY =
-        offsetY(pointY, b.hitOffsetX[circle], b.hitOffsetY[circle], b.drawAngle);
+    const double centreX = offsetX(pointX, b.hitOffsetX[circle], b.hitOffsetY[circle], b.drawAngle);
+    const double centreY = offsetY(pointY, b.hitOffsetX[circle], b.hitOffsetY[circle], b.drawAngle);
     const double dx = cx - centreX;
     const double dy = cy - centreY;
     return dx * dx + dy * dy < reach * reach;

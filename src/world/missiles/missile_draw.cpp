@@ -28,8 +28,7 @@ void drawMissileImage(const Missile& m) {
     drawWorldSprite(image, m.x, m.y, 1.0, m.drawAngle, kRecordBlendNormal, 255, false);
     setDrawBrightness(255, 255, 255);
     if (m.hitFlash >= 1) {
-        drawWorldSprite(image, m.x, m.y, 1.0, m.drawAngle, kRecordBlendAdditive, m.hitFlash,
-                        false);
+        drawWorldSprite(image, m.x, m.y, 1.0, m.drawAngle, kRecordBlendAdditive, m.hitFlash, false);
     }
 }
 

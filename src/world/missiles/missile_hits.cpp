@@ -77,8 +77,8 @@ void testCircles(Missile& m, int slot) {
     const ShotTable& s = game.ship.shots;
     if (shotTouches(m, slot)) {
         if (!hitDestroys(m, s.damage[slot])) endShotOnHit(slot);
-        spawnEffect(canBeHurt(m) ? kSparkOnHurtable : kSparkOnArmour, s.x[slot], s.y[slot], 0,
-                    0.0, 1.0, kSparkLayer, s.angle[slot]);
+        spawnEffect(canBeHurt(m) ? kSparkOnHurtable : kSparkOnArmour, s.x[slot], s.y[slot], 0, 0.0,
+                    1.0, kSparkLayer, s.angle[slot]);
         if (canBeHurt(m)) damageMissile(m, s.damage[slot]);
     }
     if (m.onScreen == 1 && m.hitPoints >= 1 && m.state == kMissileFlying) {

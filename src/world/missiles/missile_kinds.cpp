@@ -107,7 +107,8 @@ void flyHoming(Missile& m) {
     const ShipState& ship = game.ship;
     const int16_t target = aimAngle(m.x, m.y, ship.playerX, ship.playerY);
     if (ship.playerAlive == 1) {
-        m.heading = turnToward(target, m.heading, fireRate(m.turnRate, kFollowsRank, m.rankAtSpawn));
+        m.heading =
+            turnToward(target, m.heading, fireRate(m.turnRate, kFollowsRank, m.rankAtSpawn));
     }
     const int16_t heading = wrapAngle(static_cast<int16_t>(m.heading));
     m.vx = cosTable[heading] * m.speed;

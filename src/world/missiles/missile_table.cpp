@@ -74,7 +74,7 @@ int spawnMissile(int32_t missileKind, double x, double y, int32_t angle) {
         m.state = kSpawned;
         const ShipState& ship = game.ship;
         m.heading = (angle & kAimAtPlayer) != 0 ? aimAngle(x, y, ship.playerX, ship.playerY)
-                                                 : wrapAngleF(angle);
+                                                : wrapAngleF(angle);
         m.visibleMargin = kNeverRemoved;
         m.hitMargin = kDrawMargin;
         return m.slotIndex;

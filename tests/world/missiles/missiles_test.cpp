@@ -155,9 +155,15 @@ TEST_F(MissileTest, AHomingMissileTurnsHardThenStraighterAndItsTopSpeedGrowsWith
         EXPECT_EQ(m.hitPoints, scaleHitPoints(96, rank));
         for (int frame = 1; frame <= 60; ++frame) {
             updateMissiles();
-            if (frame == 15) EXPECT_EQ(m.homingLocked, 0);
-            if (frame == 16) EXPECT_EQ(m.homingLocked, 1);
-            if (frame == 26) EXPECT_NEAR(m.turnRate, 6.3, 1e-9);
+            if (frame == 15) {
+                EXPECT_EQ(m.homingLocked, 0);
+            }
+            if (frame == 16) {
+                EXPECT_EQ(m.homingLocked, 1);
+            }
+            if (frame == 26) {
+                EXPECT_NEAR(m.turnRate, 6.3, 1e-9);
+            }
         }
         EXPECT_EQ(m.speed, bulletSpeed(4.0, 100, rank)) << rank;
         EXPECT_EQ(m.y, 0.0);
@@ -270,8 +276,10 @@ TEST_F(MissileTest, AShotDownMissileBurstsOnlyInsideTheFieldBy32) {
         double cameraY;  // the missile is on screen, so that it is not removed first
         bool bursts;
     };
-    const Case cases[] = {{288.0, 0.0, -320.0, true},   {289.0, 0.0, -320.0, false},
-                          {-288.0, 368.0, -480.0, true}, {0.0, 369.0, -480.0, false},
+    const Case cases[] = {{288.0, 0.0, -320.0, true},
+                          {289.0, 0.0, -320.0, false},
+                          {-288.0, 368.0, -480.0, true},
+                          {0.0, 369.0, -480.0, false},
                           {0.0, -369.0, -160.0, false}};
     for (const Case& c : cases) {
         SetUp();
