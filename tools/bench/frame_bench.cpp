@@ -8,18 +8,19 @@
 
 #include "busy_bullets.h"
 
+#include "persist/balance.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "resources/images.h"
 #include "shell/frame_steps.h"
 #include "shell/game_frame.h"
 #include "shell/game_globals.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
+#include "world/draw/shadow_pass.h"
 #include "world/effects/effects.h"
 #include "world/effects/effects_state.h"
-#include "world/math/trig_tables.h"
-#include "world/math/random.h"
-#include "world/draw/shadow_pass.h"
 #include "world/map/stage_load.h"
+#include "world/math/random.h"
+#include "world/math/trig_tables.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ bool startScene(bool pixels) {
     if (initLibrary() != 0 || setGraphMode(640, 480, 32, 60) != 0) return false;
     setTransparentColor(255, 0, 255);
     buildTrigTables();
+    loadBalance();
     loadCommonImages();
     createShadowTargets();
     game.play.stage = kBusyStage;

@@ -10,6 +10,7 @@
 
 #include "enemies/enemy_bullet.h"
 #include "input/buttons.h"
+#include "persist/balance.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "resources/images.h"
@@ -35,6 +36,7 @@ bool startStage() {
     if (initLibrary() != 0 || setGraphMode(640, 480, 32, 60) != 0) return false;
     setTransparentColor(255, 0, 255);
     buildTrigTables();
+    loadBalance();
     seedRandom(1);
     loadCommonImages();
     createShadowTargets();
@@ -76,7 +78,7 @@ EnemyBullet* band = nullptr;
 void dressShowcaseBullets(int frame) {
     if (frame == 1) {
         streak = fireBullet(4, 300.0, 150.0, 3.0, 512.0, 64);
-        band = fireBullet(4, 290.0, -200.0, 0.0, 600.0, 0);
+        band = fireBullet(4, 290.0, -150.0, 0.0, 512.0, 0);
     }
     if (streak != nullptr && streak->state == 2) {
         streak->trailRow = kTrailRow;
@@ -87,8 +89,9 @@ void dressShowcaseBullets(int frame) {
         band->markImage = kBandImage;
         band->markWidth = 16;
         band->blendParam = 255;
-        band->markX = band->x + 400.0 * cosTable[band->drawAngle & 1023];
-        band->markY = band->y + 400.0 * sinTable[band->drawAngle & 1023];
+        band->drawAngle = 512;
+        band->markX = band->x - 400.0;
+        band->markY = band->y;
     }
 }
 
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
     size_t next = 0;
     for (int frame = 1; next < std::size(kSavedFrames); ++frame) {
         game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
-        game.ship.blinkTimer = 2;  // the ship stays to watch
+        game.ship.blinkTimer = 3;  // counted down to 2: the ship shows and cannot be hurt
         holdFire();
         fireVolleys(frame);
         launchMissiles(frame);
