@@ -111,7 +111,7 @@ bool bulletHitsCircle(int16_t radius, double cx, double cy, const EnemyBullet& b
     if (b.state != kFlying) return false;
     const double moveX = b.x - b.prevX;
     const double moveY = b.y - b.prevY;
-    const double distance = std::hypot(moveX, moveY);
+    const double distance = std::sqrt(moveX * moveX + moveY * moveY);
     for (int i = 0; i < kBulletHitCircles && b.hitRadius[i] >= 0; ++i) {
         const double reach = radius + b.hitRadius[i];
         // Two points touching at a single spot do not overlap.

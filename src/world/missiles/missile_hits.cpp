@@ -1,5 +1,8 @@
 // The player's shots against a flying missile: beams are cut where they meet it, other shots
 // strike its circles, and a visible missile draws the player's homing missiles.
+#include <algorithm>
+#include <cmath>
+
 #include "player/shot_hits.h"
 #include "player/shot_table.h"
 #include "shell/game_globals.h"
@@ -53,9 +56,33 @@ void testBeam(Missile& m, int slot) {
     lockBeam(slot, kLockOnMissile, m.slotIndex);
 }
 
-// A projectile stops at its first touching circle; the blast touches with all of its.
-bool shotTouches(const Missile& m, int slot) {
+// How far the shot's circles reach from its position, measured along each axis.
+double shotReach(int slot) {
     const ShotTable& s = game.ship.shots;
+    double reach = 0.0;
+    for (int j = 0; j < kShotCircles && s.hitRadius[slot][j] != 0; ++j) {
+        const double r = s.hitRadius[slot][j] + std::abs(s.hitOffsetX[slot][j]) +
+                         std::abs(s.hitOffsetY[slot][j]);
+        reach = std::max(reach, r);
+    }
+    return reach;
+}
+
+double missileReach(const Missile& m) {
+    double reach = 0.0;
+    for (int i = 0; i < kMissileHitCircles && m.hitRadius[i] >= 0; ++i) {
+        const double r = m.hitRadius[i] + std::abs(m.hitOffsetX[i]) + std::abs(m.hitOffsetY[i]);
+        reach = std::max(reach, r);
+    }
+    return reach;
+}
+
+// A projectile stops at its first touching circle; the blast touches with all of its. Shots
+// too far away for any circle to reach are passed over before the circles are placed.
+bool shotTouches(const Missile& m, int slot, double reachOfMissile) {
+    const ShotTable& s = game.ship.shots;
+    const double reach = reachOfMissile + shotReach(slot);
+    if (std::abs(s.x[slot] - m.x) > reach || std::abs(s.y[slot] - m.y) > reach) return false;
     bool touched = false;
     for (int j = 0; j < kShotCircles && s.hitRadius[slot][j] != 0; ++j) {
         if (!missileTouchesCircle(m, shotCircleX(slot, j), shotCircleY(slot, j),
@@ -73,9 +100,9 @@ bool hitDestroys(const Missile& m, int32_t damage) {
 }
 
 // A projectile that destroys the missile flies on; one that does not is spent.
-void testCircles(Missile& m, int slot) {
+void testCircles(Missile& m, int slot, double reachOfMissile) {
     const ShotTable& s = game.ship.shots;
-    if (shotTouches(m, slot)) {
+    if (shotTouches(m, slot, reachOfMissile)) {
         if (!hitDestroys(m, s.damage[slot])) endShotOnHit(slot);
         spawnEffect(canBeHurt(m) ? kSparkOnHurtable : kSparkOnArmour, s.x[slot], s.y[slot], 0, 0.0,
                     1.0, kSparkLayer, s.angle[slot]);
@@ -100,12 +127,13 @@ bool missileTouchesCircle(const Missile& m, double x, double y, int16_t radius) 
 
 void testShotsAgainstMissile(Missile& m) {
     const ShotTable& s = game.ship.shots;
+    const double reach = missileReach(m);
     for (int slot = 0; slot < kShotSlots && m.state == kMissileFlying; ++slot) {
         if (!shotHurts(slot)) continue;
         if (s.isBeam[slot] == 1) {
             testBeam(m, slot);
         } else {
-            testCircles(m, slot);
+            testCircles(m, slot, reach);
         }
     }
 }
