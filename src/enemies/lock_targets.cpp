@@ -2,6 +2,7 @@
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
+#include "world/missiles/missiles.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ bool homingLockPoint(int16_t targetKind, int16_t targetIndex, double& x, double&
         case kLockPart:
             return partLockPoint(targetIndex, x, y);
         case kLockMissile:
-            // The missile table answers for its own records once it is built.
-            return false;
+            return missileLockPoint(targetIndex, x, y);
         default:
             return false;
     }

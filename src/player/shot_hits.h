@@ -77,6 +77,7 @@ int32_t scanShotCircles(int slot, HitTest hitTest, OfferPoint offerPoint) {
     }
     return hit;
 }
-// The bomb blast cancels bullets that touch it: true when a circle of the given radius at
-// (x, y) touches the live blast.
+// The bomb blast cancels bullets that touch it: its circle while it is live, else false.
+bool liveBombBlast(double& x, double& y, int16_t& radius);
+// True when a circle of the given radius at (x, y) touches the live blast.
 bool bombBlastTouches(double x, double y, double radius);

@@ -12,6 +12,7 @@
 #include "world/effects/effects.h"
 #include "world/scoring/items.h"
 #include "world/effects/wrecks.h"
+#include "world/missiles/missiles.h"
 
 void newGameReset() {
     ShipState& ship = game.ship;
@@ -53,6 +54,7 @@ void resetEntityTables() {
     game.enemyTables.stageTargetsRemaining = game.map.stageTargetsLeft;
     resetAllEnemies();
     resetEnemyLayerCounts();
+    resetMissiles();
     resetAllParts();
     resetShots();
     resetAllBullets();

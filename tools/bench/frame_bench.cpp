@@ -1,25 +1,27 @@
 // One game frame of a busy stage-1 scene (every tile layer on screen, both shadow passes and
 // about 400 live effects) through the headless renderer, drawn for real and with drawing
-// switched off, with and without every enemy and part slot in use.
+// switched off, with and without every enemy, part, bullet, missile and shot slot in use.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "busy_bullets.h"
 #include "busy_enemies.h"
 
+#include "persist/balance.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "resources/images.h"
 #include "shell/frame_steps.h"
 #include "shell/game_frame.h"
 #include "shell/game_globals.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
+#include "world/draw/shadow_pass.h"
 #include "world/effects/effects.h"
 #include "world/effects/effects_state.h"
-#include "world/math/trig_tables.h"
-#include "world/math/random.h"
-#include "world/draw/shadow_pass.h"
 #include "world/map/stage_load.h"
+#include "world/math/random.h"
+#include "world/math/trig_tables.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ bool startScene(bool pixels) {
     if (initLibrary() != 0 || setGraphMode(640, 480, 32, 60) != 0) return false;
     setTransparentColor(255, 0, 255);
     buildTrigTables();
+    loadBalance();
     loadCommonImages();
     createShadowTargets();
     game.play.stage = kBusyStage;
@@ -74,7 +77,7 @@ void endScene() {
 
 void gameFrameOnBusyScene(benchmark::State& state) {
     const bool pixels = state.range(0) != 0;
-    // Every enemy and part slot in use as well: the worst frame.
+    // Every enemy, part, bullet, missile and shot slot in use as well: the worst frame.
     const bool fullTables = state.range(1) != 0;
     if (!startScene(pixels)) {
         state.SkipWithError("the game folder or the headless platform is not available");
@@ -83,7 +86,12 @@ void gameFrameOnBusyScene(benchmark::State& state) {
     for (auto _ : state) {
         game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
         keepEffectsBusy();
-        if (fullTables) keepEnemiesBusy();
+        if (fullTables) {
+            keepEnemiesBusy();
+            keepBulletsBusy();
+            keepMissilesBusy();
+            keepShotsBusy();
+        }
         clearDrawTarget();
         gameFrame();
         flipScreen();
@@ -94,7 +102,10 @@ void gameFrameOnBusyScene(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(gameFrameOnBusyScene)
-    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
     ->ArgNames({"pixels", "full"})
     ->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "enemies/enemy.h"
+#include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
 #include "player/shot_kinds.h"
 #include "player/shot_table.h"
@@ -14,6 +15,7 @@
 #include "world/scoring/items.h"
 #include "world/effects/popups.h"
 #include "world/effects/wrecks.h"
+#include "world/missiles/missiles.h"
 
 namespace {
 
@@ -109,6 +111,8 @@ void drawWorld(int pauseWait) {
     drawEffectLayer(2);
     if (game.ship.deathTimer < 1) drawPlayer();
     if (map.layer5OnTop) drawEnemyLayer(5);
+    drawMissiles();
+    drawEnemyBullets();
     for (int slot = 0; slot < kPopupSlots; ++slot)
         drawPopup(slot);
     drawShakeBorders();

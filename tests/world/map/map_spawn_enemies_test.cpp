@@ -102,8 +102,12 @@ TEST_F(MapSpawnEnemiesTest, RestartRespawnsFlaggedEnemiesAndRestoresTheTargets) 
 // or writing outside a table (the sanitizer build watches); kinds past the stage range run
 // nothing and every fill mark stays inside its layer.
 TEST_F(MapSpawnEnemiesTest, DamagedMapsSpawnOnlyInsideTheTables) {
+    // This file's path is as the compiler saw it: absolute, or relative to the build folder
+    // that holds the game folder.
+    const std::filesystem::path source =
+        std::filesystem::path(KORVANTH_GAME_DIR).parent_path() / __FILE__;
     const std::filesystem::path corpus =
-        std::filesystem::path(__FILE__).parent_path() / "../../../tools/fuzz_fmf/corpus";
+        source.parent_path() / "../../../tools/fuzz_fmf/corpus";
     static uint8_t data[kFmfMaxStageDataBytes];
     int maps = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {

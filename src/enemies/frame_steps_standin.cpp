@@ -1,4 +1,0 @@
-// Stand-in until the enemy-bullet table is built: an empty step.
-#include "shell/frame_steps.h"
-
-void updateEnemyBullets() {}
