@@ -7,6 +7,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_spawn.h"
+#include "enemies/part_lists.h"
 #include "shell/game_globals.h"
 #include "world/effects/effects.h"
 #include "world/effects/effects_explosions.h"
@@ -53,9 +54,7 @@ void explode(int16_t selector, int16_t layer, double x, double y) {
 }
 
 // A visible part still inside the field keeps its owner alive.
-bool partStillInside(const Enemy& owner, int16_t slot) {
-    if (slot < 0 || slot >= kPartSlots) return false;
-    const EnemyPart& p = enemyParts[slot];
+bool partStillInside(const Enemy& owner, const EnemyPart& p) {
     if (p.owner != owner.slotIndex || p.state == 0 || p.imageIndex < 0 || p.blendParam <= 0)
         return false;
     const int margin = std::max(0, static_cast<int>(p.visibleMargin));
@@ -101,12 +100,8 @@ void destroyEnemyWithDebris(int16_t layer, Enemy& e, int16_t selector) {
 bool removeWhenAllOutside(Enemy& e) {
     const int margin = std::max<int>(e.visibleMargin, 0);
     if (!isOutsideFieldX(e.x, e.y, margin, -1)) return false;
-    for (int i = 0; i < std::min<int16_t>(e.partCount, kEnemyPartList); ++i) {
-        if (partStillInside(e, e.parts[i])) return false;
-    }
-    for (int i = 0; i < std::min<int16_t>(e.extraPartCount, kEnemyExtraPartList); ++i) {
-        if (partStillInside(e, e.extraParts[i])) return false;
-    }
+    if (findListedPart(e, [&](const EnemyPart& p) { return partStillInside(e, p); }) != nullptr)
+        return false;
     e.state = 0;
     return true;
 }

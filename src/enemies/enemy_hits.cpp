@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
 #include "enemies/hit_geometry.h"
+#include "enemies/part_lists.h"
 #include "enemies/part_update.h"
 #include "enemies/record_damage.h"
 #include "player/shot_table.h"
@@ -21,28 +22,20 @@ bool classAnswers(int16_t hitClass, HitMode mode) {
 
 // A part of the enemy's body (no hit points of its own) that was drawn on screen this frame.
 // A list entry whose slot now belongs to another enemy is not part of this body.
-EnemyPart* bodyPart(const Enemy& e, int16_t slot, HitMode mode) {
-    if (slot < 0 || slot >= kPartSlots) return nullptr;
-    EnemyPart& p = enemyParts[slot];
-    if (p.owner != e.slotIndex || p.state != 2 || !p.attached || !p.onScreen) return nullptr;
-    if (!classAnswers(p.hitClass, mode)) return nullptr;
-    if (mode == HitMode::Shot && p.ownHitPoints >= 1) return nullptr;
-    return &p;
+bool isBodyPart(const Enemy& e, const EnemyPart& p, HitMode mode) {
+    if (p.owner != e.slotIndex || p.state != 2 || !p.attached || !p.onScreen) return false;
+    if (!classAnswers(p.hitClass, mode)) return false;
+    return mode == HitMode::Player || p.ownHitPoints < 1;
 }
 
-// Calls test(part) for each body part of both lists until one hits; that part's slot, or -1.
+// The first body part of either list for which test(part) reports a hit (-1 or more); its slot,
+// or -1.
 template <typename PartTest>
 int16_t firstBodyPartHit(const Enemy& e, HitMode mode, PartTest test) {
-    const int16_t* lists[] = {e.parts, e.extraParts};
-    const int16_t counts[] = {std::min<int16_t>(e.partCount, kEnemyPartList),
-                              std::min<int16_t>(e.extraPartCount, kEnemyExtraPartList)};
-    for (int list = 0; list < 2; ++list) {
-        for (int i = 0; i < counts[list]; ++i) {
-            EnemyPart* p = bodyPart(e, lists[list][i], mode);
-            if (p != nullptr && test(*p) >= -1) return p->slotIndex;
-        }
-    }
-    return -1;
+    const EnemyPart* hit = findListedPart(e, [&](EnemyPart& p) {
+        return isBodyPart(e, p, mode) && test(p) >= -1;
+    });
+    return hit != nullptr ? hit->slotIndex : -1;
 }
 
 HitCircle ownCircle(const Enemy& e, int i) {
@@ -105,9 +98,9 @@ double enemyHitReach(const Enemy& e) {
     double reach = 0.0;
     for (int i = 0; i < kEnemyHitCircles && e.hitRadius[i] >= 0; ++i)
         reach = std::max(reach, std::hypot(e.hitOffsetX[i], e.hitOffsetY[i]) + e.hitRadius[i]);
-    firstBodyPartHit(e, HitMode::Shot, [&](EnemyPart& p) {
-        reach = std::max(reach, std::hypot(p.x - e.x, p.y - e.y) + partHitReach(p));
-        return kMiss;  // visit them all
+    forEachListedPart(e, [&](EnemyPart& p) {
+        if (isBodyPart(e, p, HitMode::Shot))
+            reach = std::max(reach, std::hypot(p.x - e.x, p.y - e.y) + partHitReach(p));
     });
     return reach;
 }

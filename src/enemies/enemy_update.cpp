@@ -1,12 +1,11 @@
 #include "enemies/enemy_update.h"
 
-#include <algorithm>
-
 #include "enemies/enemy.h"
 #include "enemies/enemy_collisions.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_spawn.h"
 #include "enemies/kinds/kind_dispatch.h"
+#include "enemies/part_lists.h"
 #include "enemies/part_update.h"
 #include "player/shot_hits.h"
 #include "shell/frame_steps.h"
@@ -45,18 +44,6 @@ void countFallenTarget(Enemy& e) {
     if (e.isStageTarget != 1 || (e.state != 0 && e.state < 5)) return;
     e.isStageTarget = 0;
     lowerStageTargets();
-}
-
-template <typename Visit>
-void forEachListedPart(const Enemy& e, Visit visit) {
-    const int16_t partCount = std::min<int16_t>(e.partCount, kEnemyPartList);
-    for (int i = 0; i < partCount; ++i) {
-        if (e.parts[i] >= 0 && e.parts[i] < kPartSlots) visit(enemyParts[e.parts[i]]);
-    }
-    const int16_t extraCount = std::min<int16_t>(e.extraPartCount, kEnemyExtraPartList);
-    for (int i = 0; i < extraCount; ++i) {
-        if (e.extraParts[i] >= 0 && e.extraParts[i] < kPartSlots) visit(enemyParts[e.extraParts[i]]);
-    }
 }
 
 // A slot someone else freed since its last frame: it still owes the stage-target count and its

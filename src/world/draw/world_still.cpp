@@ -1,9 +1,8 @@
 // The pause picture: the world as it stands, drawn back to front without moving anything.
-#include <algorithm>
-
 #include "enemies/enemy.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
+#include "enemies/part_lists.h"
 #include "player/shot_kinds.h"
 #include "player/shot_table.h"
 #include "shell/frame_steps.h"
@@ -42,17 +41,11 @@ void drawEnemyStill(Enemy& e) {
     EnemyPart* parts[kEnemyPartList + kEnemyExtraPartList];
     DrawMarks partMarks[kEnemyPartList + kEnemyExtraPartList];
     int listed = 0;
-    const auto collect = [&](const int16_t* list, int count) {
-        for (int i = 0; i < count; ++i) {
-            if (list[i] < 0 || list[i] >= kPartSlots) continue;
-            EnemyPart& part = enemyParts[list[i]];
-            parts[listed] = &part;
-            partMarks[listed] = {part.onScreen, part.hitFlash};
-            ++listed;
-        }
-    };
-    collect(e.parts, std::clamp<int>(e.partCount, 0, kEnemyPartList));
-    collect(e.extraParts, std::clamp<int>(e.extraPartCount, 0, kEnemyExtraPartList));
+    forEachListedPart(e, [&](EnemyPart& part) {
+        parts[listed] = &part;
+        partMarks[listed] = {part.onScreen, part.hitFlash};
+        ++listed;
+    });
     const DrawMarks own{e.onScreen, e.hitFlash};
     drawEnemy(e);
     e.onScreen = own.onScreen;
