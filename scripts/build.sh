@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: build (release with debug info) or build-asan
-# (AddressSanitizer + UndefinedBehaviorSanitizer, unit tests only).
+# Configures and builds one build folder: build (CMake's Release, -O3: the build a packager
+# makes) or build-asan (AddressSanitizer + UndefinedBehaviorSanitizer with debug info, unit
+# tests only). Both treat compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind=${1:-release}
 case "$kind" in
-  release) dir=build; flags=() ;;
+  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   # The sanitizer build borrows the data tree of the release build (build that first).
   asan) dir=build-asan; flags=(-DKORVANTH_SANITIZE=ON -DKORVANTH_BUILD_DATA=OFF -DCMAKE_BUILD_TYPE=Debug
                                "-DKORVANTH_DATA_FROM=$PWD/build/game") ;;
   *) echo "usage: scripts/build.sh [release|asan]" >&2; exit 2 ;;
 esac
 
-cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake -S . -B "$dir" -G Ninja -DKORVANTH_WERROR=ON "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"

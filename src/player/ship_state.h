@@ -29,6 +29,10 @@ struct ShipState {
     int16_t shipAlpha = 255;       // exhaust flame brightness
     int16_t forcedFlameSize = -1;  // -1 none; else the flame size a stage script imposes
     double frameStartY = 0.0;      // playerY when the frame began, for the banking
+    // The ship's shadow in the second shadow pass: its scale and how far below the ship it
+    // falls; every stage starts with these and the ending lowers them for the landing.
+    double shipShadowScale = 0.6;
+    int16_t shipShadowOffset = 64;
     double optionX[2] = {-168.0, -168.0};
     double optionY[2] = {0.0, 0.0};
     int16_t optionFlash[2] = {};

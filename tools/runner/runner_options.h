@@ -18,6 +18,8 @@ struct RunnerOptions {
     std::string gameDir;
     std::vector<ScriptEvent> script;  // sorted by frame
     std::vector<FrameShot> shots;     // sorted by frame
+    std::string statePath;            // where the state printout goes ("-": stdout); "" none
+    int digestEvery = 0;              // print the state digest every this many frames; 0 never
     bool showHelp = false;
 };
 
