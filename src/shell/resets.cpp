@@ -38,9 +38,8 @@ void stageStartReset() {
     ship.deathExplosionTimer = 0;
     ship.blinkTimer = 0;
     ship.playerAlive = 1;
-    const ShipState fresh;
-    ship.shipShadowScale = fresh.shipShadowScale;
-    ship.shipShadowOffset = fresh.shipShadowOffset;
+    ship.shipShadowScale = kStageShipShadowScale;
+    ship.shipShadowOffset = kStageShipShadowOffset;
 
     GameProgress& play = game.play;
     if (play.continueUsed == 0 && play.retryStage == 1) play.values = play.stageStartSnapshot;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <type_traits>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_bullet.h"
@@ -11,14 +13,30 @@
 
 namespace {
 
+struct ByteRange {
+    size_t offset;
+    size_t size;
+};
+
+// The parts of GameGlobals that hold what the platform hands out (draw targets, image
+// handles, the frame pacing): they say nothing about play and differ between two runs in one
+// process. In the order of the record.
+static_assert(std::is_standard_layout_v<GameGlobals>);
+constexpr ByteRange kNotPlay[] = {
+    {offsetof(GameGlobals, present), sizeof(PresentationState)},
+    {offsetof(GameGlobals, shadow), sizeof(ShadowState)},
+    {offsetof(GameGlobals, images), sizeof(ImageState)},
+};
+
 struct HashedTable {
     const void* bytes;
     size_t size;
+    std::span<const ByteRange> skipped = {};
 };
 
 // Every table the game frame updates, one line each: a new table adds its line here.
 const HashedTable kHashedTables[] = {
-    {&game, sizeof game},
+    {&game, sizeof game, kNotPlay},
     {&randomState, sizeof randomState},
     {enemies, sizeof enemies},
     {enemyParts, sizeof enemyParts},
@@ -47,13 +65,23 @@ uint64_t hashBytes(uint64_t hash, const unsigned char* bytes, size_t size) {
     return hash;
 }
 
+// The bytes of a table, but for its skipped ranges.
+uint64_t hashTable(uint64_t hash, const HashedTable& table) {
+    const auto* bytes = static_cast<const unsigned char*>(table.bytes);
+    size_t at = 0;
+    for (const ByteRange& skipped : table.skipped) {
+        hash = hashBytes(hash, bytes + at, skipped.offset - at);
+        at = skipped.offset + skipped.size;
+    }
+    return hashBytes(hash, bytes + at, table.size - at);
+}
+
 }  // namespace
 
 uint64_t stateDigest() {
     uint64_t hash = kOffsetBasis;
-    for (const HashedTable& table : kHashedTables) {
-        hash = hashBytes(hash, static_cast<const unsigned char*>(table.bytes), table.size);
-    }
+    for (const HashedTable& table : kHashedTables)
+        hash = hashTable(hash, table);
     return hash;
 }
 

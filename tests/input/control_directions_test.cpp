@@ -6,7 +6,7 @@
 #include "input/input.h"
 #include "input/input_test_fixture.h"
 #include "menus/menus.h"
-#include "player/player.h"
+#include "shell/frame_steps.h"
 #include "world/math/trig_tables.h"
 
 namespace {

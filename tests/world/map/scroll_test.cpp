@@ -191,7 +191,9 @@ TEST_F(ScrollTest, TheOpeningSpawnsItsControllerAndMovesToTheFirstCheckpoint) {
         game.scene.sceneFrame = 1;
         spawnOpeningEnemies();
         ASSERT_EQ(spawned().size(), c.kindCode < 0 ? 0u : 1u);
-        if (c.kindCode >= 0) EXPECT_EQ(spawned()[0].kindCode, c.kindCode);
+        if (c.kindCode >= 0) {
+            EXPECT_EQ(spawned()[0].kindCode, c.kindCode);
+        }
         EXPECT_EQ(game.map.checkpointIndex, 1);
         spawnOpeningEnemies();  // past the opening, frame 1 spawns nothing more
         EXPECT_EQ(spawned().size(), c.kindCode < 0 ? 0u : 1u);
