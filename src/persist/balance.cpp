@@ -24,8 +24,7 @@ constexpr int kLineBufferSize = 64;
 // A value out of bounds keeps its default and is named on stderr.
 void storeValue(int lineNumber, int difficulty, int index, int32_t value) {
     if (value < kLowestBalanceValue || value > kHighestBalanceValue) {
-        std::fprintf(stderr,
-                     "korvanth: data/balance.txt line %d: %d is outside %d..%d, kept %d\n",
+        std::fprintf(stderr, "korvanth: data/balance.txt line %d: %d is outside %d..%d, kept %d\n",
                      lineNumber, value, kLowestBalanceValue, kHighestBalanceValue,
                      kDefaultBalance[difficulty][index]);
         return;

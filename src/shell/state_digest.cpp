@@ -36,11 +36,11 @@ struct HashedTable {
 
 // Every table the game frame updates, one line each: a new table adds its line here.
 const HashedTable kHashedTables[] = {
-    {&game, sizeof game, kNotPlay},
-    {&randomState, sizeof randomState},
-    {enemies, sizeof enemies},
-    {enemyParts, sizeof enemyParts},
-    {enemyBullets, sizeof enemyBullets},
+    {&game, sizeof game, kNotPlay},       // scene, game values, ship, map, items, effects...
+    {&randomState, sizeof randomState},   // where the generator's sequence stands
+    {enemies, sizeof enemies},            // the enemy table
+    {enemyParts, sizeof enemyParts},      // the enemy-part table
+    {enemyBullets, sizeof enemyBullets},  // the enemy-bullet table
 };
 
 constexpr uint64_t kOffsetBasis = 14695981039346656037ull;

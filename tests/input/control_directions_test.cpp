@@ -15,21 +15,17 @@ struct ArrowCase {
     const char* name;
     uint8_t verticalControl;
     int key;
-    double dx, dy;      // the ship's step in world coordinates
-    int cursorStep;     // -1: the menu cursor moves up the list, +1 down, 0 not at all
+    double dx, dy;   // the ship's step in world coordinates
+    int cursorStep;  // -1: the menu cursor moves up the list, +1 down, 0 not at all
 };
 
 // VERTICAL: the keys follow the upright picture. SIDE: they follow the turned picture of a
 // monitor on its side, where the game's top is to the right.
 constexpr ArrowCase kArrowCases[] = {
-    {"vertical up", 1, kKeyUp, 5.2, 0.0, -1},
-    {"vertical down", 1, kKeyDown, -5.2, 0.0, 1},
-    {"vertical left", 1, kKeyLeft, 0.0, -5.2, 0},
-    {"vertical right", 1, kKeyRight, 0.0, 5.2, 0},
-    {"side right", 0, kKeyRight, 5.2, 0.0, -1},
-    {"side left", 0, kKeyLeft, -5.2, 0.0, 1},
-    {"side up", 0, kKeyUp, 0.0, -5.2, 0},
-    {"side down", 0, kKeyDown, 0.0, 5.2, 0},
+    {"vertical up", 1, kKeyUp, 5.2, 0.0, -1},     {"vertical down", 1, kKeyDown, -5.2, 0.0, 1},
+    {"vertical left", 1, kKeyLeft, 0.0, -5.2, 0}, {"vertical right", 1, kKeyRight, 0.0, 5.2, 0},
+    {"side right", 0, kKeyRight, 5.2, 0.0, -1},   {"side left", 0, kKeyLeft, -5.2, 0.0, 1},
+    {"side up", 0, kKeyUp, 0.0, -5.2, 0},         {"side down", 0, kKeyDown, 0.0, 5.2, 0},
 };
 
 class ControlDirectionsTest : public HeadlessInputTest {

@@ -79,9 +79,9 @@ TEST_F(BalanceTest, OutOfBoundsValuesKeepTheirDefaults) {
         int32_t value;
         bool logged;
     };
-    const Case cases[] = {{"0", 0, false},           {"100000", 100000, false},
-                          {"100001", 2050, true},    {"-1", 2050, true},
-                          {"21474837", 2050, true},  {"99999999999", 2050, true}};
+    const Case cases[] = {{"0", 0, false},          {"100000", 100000, false},
+                          {"100001", 2050, true},   {"-1", 2050, true},
+                          {"21474837", 2050, true}, {"99999999999", 2050, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         writeTextFile("data/balance.txt", std::string("BALANCE\r\n") + c.line + "\r\n1600\r\n");

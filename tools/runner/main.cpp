@@ -66,8 +66,7 @@ void recordState(RunProgress& run, int presented) {
     if (stageCompletesThisFrame()) run.stagesCleared += 1;
     if (!options.statePath.empty()) run.lastState = captureState(presented, run.stagesCleared);
     if (options.digestEvery > 0 && presented % options.digestEvery == 0) {
-        const uint64_t digest =
-            options.statePath.empty() ? stateDigest() : run.lastState.digest;
+        const uint64_t digest = options.statePath.empty() ? stateDigest() : run.lastState.digest;
         std::printf("frame %d digest %016" PRIx64 "\n", presented, digest);
     }
 }
@@ -143,8 +142,9 @@ int main(int argc, char** argv) {
     }
     // With the state on standard output, the summary moves aside so the JSON stands alone.
     std::FILE* summary = options.statePath == "-" ? stderr : stdout;
-    std::fprintf(summary, "korvanth-runner: %d frames in %.3f s, %.1f frames/s, program result %d\n",
-                 frames, seconds, seconds > 0.0 ? frames / seconds : 0.0, result);
+    std::fprintf(summary,
+                 "korvanth-runner: %d frames in %.3f s, %.1f frames/s, program result %d\n", frames,
+                 seconds, seconds > 0.0 ? frames / seconds : 0.0, result);
     const bool stateWritten = options.statePath.empty() || writeState(run);
     return result == 0 && run.failedShots == 0 && stateWritten ? 0 : 1;
 }

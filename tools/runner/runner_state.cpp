@@ -66,7 +66,8 @@ StateReport captureState(int framesPresented, int stagesCleared) {
 void writeStateJson(std::FILE* out, const StateReport& r) {
     std::fprintf(out,
                  "{\"frames\": %d, \"scene\": \"%s\", \"stage\": %d, \"difficulty\": %d, "
-                 "\"score\": %" PRId64 ", \"hiscore\": %" PRId64 ", \"lives\": %d, \"bombs\": %d, "
+                 "\"score\": %" PRId64 ", \"hiscore\": %" PRId64
+                 ", \"lives\": %d, \"bombs\": %d, "
                  "\"ship\": {\"x\": %.17g, \"y\": %.17g, \"screen\": {\"x\": %d, \"y\": %d}}, "
                  "\"weapons\": [{\"kind\": %d, \"level\": %d}, {\"kind\": %d, \"level\": %d}], "
                  "\"rank\": %d, \"checkpoint\": %d, \"enemies\": %d, \"parts\": %d, "

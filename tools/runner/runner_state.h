@@ -19,7 +19,7 @@ struct StateReport {
     int rank = 0;
     int checkpoint = 0;
     int enemies = 0, parts = 0, bullets = 0, missiles = 0;  // live records
-    int stagesCleared = 0;                                   // stages cleared in this run
+    int stagesCleared = 0;                                  // stages cleared in this run
     uint64_t digest = 0;
 };
 

@@ -20,5 +20,6 @@ void addScore(int32_t amount, bool allowExtend) {
             requestEffect(kExtendSound);
         }
     }
-    values.score = static_cast<int32_t>(std::min<int64_t>(int64_t{values.score} + amount, kScoreCap));
+    values.score =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{values.score} + amount, kScoreCap));
 }

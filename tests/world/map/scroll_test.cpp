@@ -153,7 +153,7 @@ TEST_F(ScrollTest, StageEndSequence) {
     EXPECT_EQ(game.ship.controlMode, 0);
     EXPECT_EQ(game.fx.explosionSoundsOn, 1);
     updateScroll();
-    EXPECT_EQ(game.ship.controlMode, 1);  // auto-pilot from 340 on
+    EXPECT_EQ(game.ship.controlMode, 1);      // auto-pilot from 340 on
     EXPECT_EQ(game.fx.explosionSoundsOn, 0);  // the tally is quiet
     EXPECT_EQ(game.images.resultImageLoaded, 1);
     for (int frame = 0; frame < 59; ++frame)

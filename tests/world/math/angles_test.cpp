@@ -37,12 +37,17 @@ TEST(AngleWrap, IntegerAndRealWraps) {
     EXPECT_DOUBLE_EQ(wrapAngleF(-1.5), 1022.5);
     EXPECT_DOUBLE_EQ(wrapAngleF(2048.25), 0.25);
     EXPECT_FALSE(std::signbit(wrapAngleF(-1024.0)));  // a whole turn back is +0, not -0
-    EXPECT_DOUBLE_EQ(wrapAngleF(-1e-20), 0.0);  // rounds up to a whole turn, which is 0
+    EXPECT_DOUBLE_EQ(wrapAngleF(-1e-20), 0.0);        // rounds up to a whole turn, which is 0
 
     // Values from long runs or broken arithmetic still land on the circle (and a huge one
     // must not spin forever).
-    const double hostile[] = {-1e-20, -1e-300, -std::numeric_limits<double>::denorm_min(),
-                              -1024.0 * (1 + 1e-16), 1e300, -1e300, 1023.9999999999999,
+    const double hostile[] = {-1e-20,
+                              -1e-300,
+                              -std::numeric_limits<double>::denorm_min(),
+                              -1024.0 * (1 + 1e-16),
+                              1e300,
+                              -1e300,
+                              1023.9999999999999,
                               std::numeric_limits<double>::infinity(),
                               -std::numeric_limits<double>::infinity(),
                               std::numeric_limits<double>::quiet_NaN()};
