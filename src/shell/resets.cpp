@@ -11,6 +11,7 @@
 #include "world/effects/effects.h"
 #include "world/scoring/items.h"
 #include "world/effects/wrecks.h"
+#include "world/missiles/missiles.h"
 
 void newGameReset() {
     ShipState& ship = game.ship;
@@ -53,6 +54,7 @@ void resetEntityTables() {
     game.map.stageEndCounter = 0;
     game.map.layer5OnTop = 0;  // stage content raises it again when its scene needs it
     resetAllEnemies();
+    resetMissiles();
     resetAllParts();
     resetShots();
     resetAllBullets();

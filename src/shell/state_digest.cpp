@@ -10,6 +10,7 @@
 #include "enemies/enemy_part.h"
 #include "shell/game_globals.h"
 #include "world/math/random.h"
+#include "world/missiles/missiles.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ const HashedTable kHashedTables[] = {
     {enemies, sizeof enemies},            // the enemy table
     {enemyParts, sizeof enemyParts},      // the enemy-part table
     {enemyBullets, sizeof enemyBullets},  // the enemy-bullet table
+    {missiles, sizeof missiles},          // the shootable missiles
 };
 
 constexpr uint64_t kOffsetBasis = 14695981039346656037ull;
