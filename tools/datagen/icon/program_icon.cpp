@@ -42,7 +42,7 @@ Canvas paintIcon(int size) {
                             {{0.0f, Color::hex(0x9fd8ff, 0.0f)}, {1.0f, Color::hex(0x9fd8ff, 0.5f)}}),
              Blend::add);
     }
-    style::hotLight(hi, at(128, 212), 46 * u, Color::hex(0x5aa8ff));
+    style::hotLight(hi, at(128, 198), 44 * u, Color::hex(0x5aa8ff));
     const Canvas fighter = common::fighterPicture(kSuper * 2);
     // The fighter's 96-unit cell spans most of the badge's height.
     const float scale = 200.0f * u / float(fighter.height());
