@@ -31,8 +31,8 @@ int answerCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc > 1) return answerCommandLine(argc, argv);
     char message[2 * kMaxFilePath + 256];
-    switch (setUpProgramFolders(kRequiredDataFiles, kRequiredDataFileCount, message,
-                                sizeof message)) {
+    switch (
+        setUpProgramFolders(kRequiredDataFiles, kRequiredDataFileCount, message, sizeof message)) {
         case FolderSetup::kNoData:
             showStartupError(message);
             return 1;

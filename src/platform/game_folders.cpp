@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -165,8 +166,8 @@ FolderSetup setUpGameFolders(const FolderSearch& search, char* message, size_t s
         problem = "cannot use " + userText + " (" + reason + ")";
     }
     setGameFolders(dataText.c_str(), nullptr);
-    say(message, size, "options, saves and replays cannot be kept: " + problem +
-                           "; the game runs without saving");
+    say(message, size,
+        "options, saves and replays cannot be kept: " + problem + "; the game runs without saving");
     return FolderSetup::kNoSaving;
 }
 
@@ -190,5 +191,9 @@ FolderSetup setUpProgramFolders(const char* const* requiredFiles, int requiredCo
 
 void showStartupError(const char* message) {
     std::fprintf(stderr, "korvanth: %s\n", message);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "KORVANTH", message, nullptr);
+    // The box stands alone, so its sentence starts with a capital.
+    std::string sentence = message;
+    if (!sentence.empty())
+        sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "KORVANTH", sentence.c_str(), nullptr);
 }

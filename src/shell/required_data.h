@@ -4,8 +4,11 @@
 #pragma once
 
 inline constexpr const char* kRequiredDataFiles[] = {
-    "data/balance.txt",   "data/demo/logo.bmp",  "data/se/menu/ok.wav",
-    "data/music/titl.ogg", "data_noenc/map/stage01/map.fmf",
+    "data/balance.txt",
+    "data/demo/logo.bmp",
+    "data/se/menu/ok.wav",
+    "data/music/titl.ogg",
+    "data_noenc/map/stage01/map.fmf",
 };
 inline constexpr int kRequiredDataFileCount =
     static_cast<int>(sizeof kRequiredDataFiles / sizeof kRequiredDataFiles[0]);

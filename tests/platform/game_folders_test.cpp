@@ -14,7 +14,8 @@ namespace {
 
 std::string filePath(const char* gamePath) {
     char out[kMaxFilePath] = "unchanged";
-    return gameFilePath(gamePath, out, sizeof out) ? std::string(out) : "(refused: " + std::string(out) + ")";
+    return gameFilePath(gamePath, out, sizeof out) ? std::string(out)
+                                                   : "(refused: " + std::string(out) + ")";
 }
 
 // Leaves the folders as every other test expects them: everything in the current folder.
@@ -70,14 +71,18 @@ protected:
 
     // The environment as given; "" stands for unset.
     FolderSetup setUp(const std::string& xdg, const std::string& home) {
-        const FolderSearch search = {program.c_str(), "../share/korvanth",
+        const FolderSearch search = {program.c_str(),
+                                     "../share/korvanth",
                                      xdg.empty() ? nullptr : xdg.c_str(),
-                                     home.empty() ? nullptr : home.c_str(), kRequired, 2};
+                                     home.empty() ? nullptr : home.c_str(),
+                                     kRequired,
+                                     2};
         return setUpGameFolders(search, message, sizeof message);
     }
     std::string under(const char* name) const { return (root / name).string(); }
 
-    static constexpr const char* kRequired[] = {"data/balance.txt", "data_noenc/map/stage01/map.fmf"};
+    static constexpr const char* kRequired[] = {"data/balance.txt",
+                                                "data_noenc/map/stage01/map.fmf"};
     TempGameFolder scratch{std::initializer_list<const char*>{}};
     fs::path root = scratch.root();
     std::string program = (root / "prefix" / "bin").string() + "/";
@@ -157,8 +162,9 @@ TEST_F(FolderSearchTest, MissingOrIncompleteDataNamesWhereItLooked) {
     makeData(installed);
     fs::remove(installed / kRequired[1]);
     EXPECT_EQ(setUp(under("xdg"), under("home")), FolderSetup::kNoData);
-    EXPECT_EQ(std::string(message), "the game data in " + installed.string() +
-                                        " is incomplete: data_noenc/map/stage01/map.fmf is missing");
+    EXPECT_EQ(std::string(message),
+              "the game data in " + installed.string() +
+                  " is incomplete: data_noenc/map/stage01/map.fmf is missing");
     EXPECT_FALSE(fs::exists(root / "xdg"));
 }
 

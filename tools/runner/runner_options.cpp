@@ -76,7 +76,8 @@ constexpr OptionEntry kOptions[] = {
     {"--frames", true, setFrames},       {"--script", true, addScriptFile},
     {"--input", true, addInputLine},     {"--shot", true, addShot},
     {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
-    {"--installed", false, setInstalled}, {"--help", false, setHelp},
+    {"--help", false, setHelp},
+    {"--installed", false, setInstalled},
 };
 }  // namespace
 

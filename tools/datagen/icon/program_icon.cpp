@@ -33,13 +33,14 @@ Canvas paintIcon(int size) {
                          {0.55f, Color::hex(0x0c1d3c)},
                          {1.0f, Color::hex(0x05080f)}}));
     // Streaks of sky rushing past: the game scrolls upward under the ship.
-    constexpr float kStreaks[][3] = {{44, 40, 110}, {70, 150, 220}, {196, 30, 96},
-                                     {214, 130, 210}, {120, 196, 236}};
+    constexpr float kStreaks[][3] = {
+        {44, 40, 110}, {70, 150, 220}, {196, 30, 96}, {214, 130, 210}, {120, 196, 236}};
     for (const auto& s : kStreaks) {
         const Vec2 top = at(s[0], s[1]), bottom = at(s[0], s[2]);
         fill(hi, intersect(capsule(top, bottom, 3.0f * u), badge),
-             linearGradient(top, bottom,
-                            {{0.0f, Color::hex(0x9fd8ff, 0.0f)}, {1.0f, Color::hex(0x9fd8ff, 0.5f)}}),
+             linearGradient(
+                 top, bottom,
+                 {{0.0f, Color::hex(0x9fd8ff, 0.0f)}, {1.0f, Color::hex(0x9fd8ff, 0.5f)}}),
              Blend::add);
     }
     style::hotLight(hi, at(128, 198), 44 * u, Color::hex(0x5aa8ff));
@@ -82,8 +83,8 @@ bool datagen::writeProgramIcons(const std::string& dir) {
     bool allWritten = true;
     for (int size : kSizes) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        allWritten &= writePng(paintIcon(size),
-                               std::filesystem::path(dir) / "hicolor" / folder / "apps" / "korvanth.png");
+        allWritten &= writePng(paintIcon(size), std::filesystem::path(dir) / "hicolor" / folder /
+                                                    "apps" / "korvanth.png");
     }
     return allWritten;
 }
