@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game installed into a prefix, as a player or a distribution package gets it.
 #   install_test.sh install BUILD   install into BUILD/install-test/prefix and make it read-only
-#   install_test.sh validate BUILD  the desktop entry and the metainfo pass the Debian validators
+#   install_test.sh validate BUILD  the installed desktop entry and metainfo pass the Debian validators
 #   install_test.sh run BUILD       the installed program, started from another folder
 #   install_test.sh clean BUILD     remove the prefix again
 set -euo pipefail
@@ -68,7 +68,7 @@ validate_desktop_files() {
         exit 77
     done
     desktop-file-validate "$prefix/share/applications/korvanth.desktop"
-    appstreamcli validate --no-net "$prefix/share/metainfo/org.korvanth.korvanth.metainfo.xml"
+    appstreamcli validate-tree --no-net "$prefix"
 }
 
 # The installed runner with the program's own folder search (one line of the output kept).
