@@ -12,8 +12,10 @@
 
 #include "runner_options.h"
 #include "runner_state.h"
+#include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "shell/program.h"
+#include "shell/required_data.h"
 #include "shell/state_digest.h"
 
 namespace {
@@ -86,6 +88,21 @@ bool writeState(const RunProgress& run) {
     return std::fclose(out) == 0;
 }
 
+// The build's game folder, or the folders an installed game would use.
+bool enterFolders(const RunnerOptions& options) {
+    if (!options.installed) {
+        if (chdir(options.gameDir.c_str()) == 0) return true;
+        std::fprintf(stderr, "korvanth-runner: cannot enter the game folder %s\n",
+                     options.gameDir.c_str());
+        return false;
+    }
+    char message[2 * kMaxFilePath + 256];
+    const FolderSetup setup =
+        setUpProgramFolders(kRequiredDataFiles, kRequiredDataFileCount, message, sizeof message);
+    if (setup != FolderSetup::kReady) std::fprintf(stderr, "korvanth-runner: %s\n", message);
+    return setup != FolderSetup::kNoData;
+}
+
 void onFramePresented(int frameIndex, void* user) {
     RunProgress& run = *static_cast<RunProgress*>(user);
     recordState(run, frameIndex + 1);
@@ -114,11 +131,7 @@ int main(int argc, char** argv) {
         std::fputs(runnerUsage(), stdout);
         return 0;
     }
-    if (chdir(options.gameDir.c_str()) != 0) {
-        std::fprintf(stderr, "korvanth-runner: cannot enter the game folder %s\n",
-                     options.gameDir.c_str());
-        return 2;
-    }
+    if (!enterFolders(options)) return 2;
 
     RunProgress run;
     run.options = &options;

@@ -39,6 +39,11 @@ bool setGameDir(const std::string& value, RunnerOptions& options, std::string&) 
     return true;
 }
 
+bool setInstalled(const std::string&, RunnerOptions& options, std::string&) {
+    options.installed = true;
+    return true;
+}
+
 bool addScriptFile(const std::string& value, RunnerOptions& options, std::string& error) {
     return loadScriptFile(value, options.script, error);
 }
@@ -88,6 +93,7 @@ constexpr OptionEntry kOptions[] = {
     {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
     {"--state", true, setStatePath},     {"--digest-every", true, setDigestEvery},
     {"--help", false, setHelp},
+    {"--installed", false, setInstalled},
 };
 }  // namespace
 
@@ -106,7 +112,9 @@ const char* runnerUsage() {
            "                     as one line of JSON to PATH (- for standard output, which\n"
            "                     then moves the summary line to standard error)\n"
            "  --digest-every N   print 'frame F digest HEX' after every Nth presented frame\n"
-           "  --game-dir DIR     run in DIR (default: the build's game folder)\n";
+           "  --game-dir DIR     run in DIR (default: the build's game folder)\n"
+           "  --installed        find the data and the player's folder as the game does, from\n"
+           "                     where this runner lies (for testing an installed copy)\n";
 }
 
 bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::string& error) {
