@@ -40,6 +40,8 @@ void stageStartReset() {
     ship.deathExplosionTimer = 0;
     ship.blinkTimer = 0;
     ship.playerAlive = 1;
+    ship.shipShadowScale = kStageShipShadowScale;
+    ship.shipShadowOffset = kStageShipShadowOffset;
 
     GameProgress& play = game.play;
     if (play.continueUsed == 0 && play.retryStage == 1) play.values = play.stageStartSnapshot;
@@ -52,6 +54,7 @@ void stageStartReset() {
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
     game.enemyTables.stageTargetsRemaining = game.map.stageTargetsLeft;
+    game.map.layer5OnTop = 0;  // stage content raises it again when its scene needs it
     resetAllEnemies();
     resetEnemyLayerCounts();
     resetMissiles();

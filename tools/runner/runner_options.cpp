@@ -39,6 +39,11 @@ bool setGameDir(const std::string& value, RunnerOptions& options, std::string&) 
     return true;
 }
 
+bool setInstalled(const std::string&, RunnerOptions& options, std::string&) {
+    options.installed = true;
+    return true;
+}
+
 bool addScriptFile(const std::string& value, RunnerOptions& options, std::string& error) {
     return loadScriptFile(value, options.script, error);
 }
@@ -69,6 +74,21 @@ bool addSpawn(const std::string& value, RunnerOptions& options, std::string& err
     return true;
 }
 
+bool setStatePath(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (value.empty()) {
+        error = "--state needs a file name or -";
+        return false;
+    }
+    options.statePath = value == "-" ? value : std::filesystem::absolute(value).string();
+    return true;
+}
+
+bool setDigestEvery(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (parseCount(value, options.digestEvery) && options.digestEvery > 0) return true;
+    error = "--digest-every needs a frame count above 0, not '" + value + "'";
+    return false;
+}
+
 bool setHelp(const std::string&, RunnerOptions& options, std::string&) {
     options.showHelp = true;
     return true;
@@ -78,7 +98,9 @@ constexpr OptionEntry kOptions[] = {
     {"--frames", true, setFrames},       {"--script", true, addScriptFile},
     {"--input", true, addInputLine},     {"--shot", true, addShot},
     {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
-    {"--spawn", true, addSpawn},         {"--help", false, setHelp},
+    {"--spawn", true, addSpawn},         {"--state", true, setStatePath},
+    {"--digest-every", true, setDigestEvery}, {"--help", false, setHelp},
+    {"--installed", false, setInstalled},
 };
 }  // namespace
 
@@ -98,7 +120,13 @@ const char* runnerUsage() {
            "                     world (X, Y) with a heading and a variant (default 0 and 0);\n"
            "                     only a running stage keeps it (x -320..320 runs toward the\n"
            "                     top of the upright picture, y -400..400 toward its right)\n"
-           "  --game-dir DIR     run in DIR (default: the build's game folder)\n";
+           "  --state PATH       after the run write the state after the last presented frame\n"
+           "                     as one line of JSON to PATH (- for standard output, which\n"
+           "                     then moves the summary line to standard error)\n"
+           "  --digest-every N   print 'frame F digest HEX' after every Nth presented frame\n"
+           "  --game-dir DIR     run in DIR (default: the build's game folder)\n"
+           "  --installed        find the data and the player's folder as the game does, from\n"
+           "                     where this runner lies (for testing an installed copy)\n";
 }
 
 bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::string& error) {

@@ -17,9 +17,12 @@ struct RunnerOptions {
     int maxFrames = 0;  // the window is closed once this many frames were presented; 0: no limit
     bool noPixels = false;
     std::string gameDir;
+    bool installed = false;  // find the folders as the game does, from where the runner lies
     std::vector<ScriptEvent> script;  // sorted by frame
     std::vector<FrameShot> shots;     // sorted by frame
     std::vector<EnemyPlacement> spawns;  // sorted by frame
+    std::string statePath;            // where the state printout goes ("-": stdout); "" none
+    int digestEvery = 0;              // print the state digest every this many frames; 0 never
     bool showHelp = false;
 };
 

@@ -126,3 +126,18 @@ TEST_F(WorldDrawTest, StillPictureDrawsEnemiesWithoutChangingThem) {
     EXPECT_EQ(e.onScreen, 0);
     EXPECT_EQ(game.map.secondShadowAlpha, 100);
 }
+
+// The second pass casts the ship's shadow too: its offset left and down of the ship.
+TEST_F(WorldDrawTest, SecondShadowPassCastsTheShipsShadow) {
+    drawBox(0, 0, 640, 480, makeColor(255, 255, 255), 1);
+    createShadowTargets();
+    game.map.groundMode = 1;
+    game.map.secondShadowAlpha = 128;
+    game.ship.tiltFrame = 22;  // level: hull frame 4
+    game.images.common.shipFrames[4] = game.images.enemyImages[0][0];
+    drawShadowPass(2);
+    releaseShadowTargets();
+    // The ship at world (-160, 0) is on screen at (160, 240); its shadow 64 further down-left.
+    EXPECT_TRUE(colourNear(readTargetPixel(96, 304), 0x7F7F7F, 3));
+    EXPECT_EQ(readTargetPixel(160, 240), 0xFFFFFFu);
+}
