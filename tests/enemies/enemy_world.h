@@ -1,22 +1,15 @@
-// Test fixture: a stage in play on a still map, with the ship alive at its start position,
-// every entity table empty, and helpers that place enemies, parts and player shots directly.
+// Test fixture: the entity world with the enemy table and effects empty too, and helpers that
+// place enemies, parts and player shots directly.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "enemies/enemy.h"
-#include "enemies/enemy_bullet.h"
-#include "enemies/enemy_part.h"
 #include "enemies/enemy_spawn.h"
 #include "enemies/enemy_update.h"
-#include "persist/balance.h"
-#include "player/shots.h"
 #include "shell/frame_steps.h"
-#include "shell/game_globals.h"
-#include "shell/temp_game_folder.h"
+#include "support/entity_world.h"
 #include "world/effects/effects.h"
-#include "world/math/random.h"
-#include "world/math/trig_tables.h"
 #include "world/scoring/items.h"
 
 // Kind code 80 gives layer 2 and kind 16, a kind without a routine: the enemy stays exactly as
@@ -25,23 +18,16 @@ constexpr int32_t kInertCode = 80;
 constexpr int kInertLayer = 2;
 constexpr int32_t kInertPartKind = 9;  // a part kind without a routine
 
-class EnemyWorldTest : public ::testing::Test {
+// Past the scene's first frames, so enemies may fire; over an empty map of 100 x 35 cells.
+class EnemyWorldTest : public EntityWorldTest {
 protected:
     void SetUp() override {
-        loadBalance();  // no "data/balance.txt" here: the defaults
-        buildTrigTables();
-        resetGameState();
-        seedRandom(1);
-        game.play.stage = 1;
+        EntityWorldTest::SetUp();
         game.scene.sceneFrame = 200;
-        game.map.scrollSpeed = 0.0;
         game.map.mapWidth = 100;
         game.map.mapHeight = 35;
         resetAllEnemies();
         resetEnemyLayerCounts();
-        resetAllParts();
-        resetAllBullets();
-        resetShots();
         clearEffects();
         resetItems();
     }
@@ -89,6 +75,4 @@ protected:
 
     static int liveEffectsOfKind(int32_t kind);
     static int liveItems(int32_t kind);
-
-    TempGameFolder folder;
 };

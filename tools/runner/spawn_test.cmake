@@ -1,12 +1,7 @@
 # End to end through --spawn and the state printout, in a fresh game folder (default options):
 # a carrier placed ahead of the ship is shot down and scores its 3200 points; three diving
 # fighters that nobody shoots at fire until the ship is lost.
-set(folder ${WORK}/game)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${folder}/Option/sav ${folder}/replay ${folder}/ScreenShots)
-foreach(tree data data_noenc)
-  file(CREATE_LINK ${GAME_DIR}/${tree} ${folder}/${tree} SYMBOLIC)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
 # Logo skipped at frame 2, stage 1 started at frame 40.
 set(common --game-dir ${folder} --no-pixels --input "2 down Return" --input "3 up Return"
@@ -17,15 +12,6 @@ function(expect_field json field expected)
   if(NOT "${value}" STREQUAL "${expected}")
     message(FATAL_ERROR "${field}: ${value}, expected ${expected}")
   endif()
-endfunction()
-
-function(run_state out)
-  execute_process(COMMAND ${RUNNER} ${common} ${ARGN} --state -
-                  OUTPUT_VARIABLE json ERROR_VARIABLE summary RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "korvanth-runner failed with ${result}: ${summary}")
-  endif()
-  set(${out} "${json}" PARENT_SCOPE)
 endfunction()
 
 run_state(carrier --frames 240 --input "80 down Z" --spawn 80:67:200:0)
