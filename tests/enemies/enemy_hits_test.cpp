@@ -273,3 +273,24 @@ TEST_F(EnemyHitsTest, ShotsReachTargetsThroughOffsetCircles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A homing missile is offered every enemy on screen that can still be hurt, however far, and
+// keeps the nearest; the nearer invulnerable one is no target.
+TEST_F(EnemyHitsTest, HomingMissilesAreOfferedTheNearestTarget) {
+    Enemy& far = target(250.0, 0.0, 1000);
+    Enemy& near = target(100.0, 100.0, 1000);
+    Enemy& invulnerable = target(20.0, 0.0, -1, 2);
+    invulnerable.hitRadius[0] = -1;  // nothing to hit, only a point to offer
+    placeShot(30, 0.0, 0.0, 1000);
+    ShotTable& s = game.ship.shots;
+    s.kind[30] = kShotMissile;
+    enemyFrame();
+    EXPECT_EQ(s.homingState[30], 2);
+    EXPECT_EQ(s.homingTargetX[30], near.x);
+    EXPECT_EQ(s.homingTargetY[30], near.y);
+    EXPECT_EQ(far.hitPoints, 1000);
+}
+
+}  // namespace
