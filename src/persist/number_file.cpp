@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/game_folders.h"
+
 bool readNumberFile(const char* path, int64_t minValue, int64_t maxValue, int64_t* out) {
-    std::FILE* file = std::fopen(path, "rb");
+    char name[kMaxFilePath];
+    std::FILE* file = gameFilePath(path, name, sizeof name) ? std::fopen(name, "rb") : nullptr;
     if (!file) return false;
     char text[64] = {};
     const size_t length = std::fread(text, 1, sizeof(text) - 1, file);
@@ -22,7 +25,8 @@ bool readNumberFile(const char* path, int64_t minValue, int64_t maxValue, int64_
 }
 
 void writeNumberFile(const char* path, int64_t value) {
-    std::FILE* file = std::fopen(path, "wb");
+    char name[kMaxFilePath];
+    std::FILE* file = gameFilePath(path, name, sizeof name) ? std::fopen(name, "wb") : nullptr;
     if (!file) return;
     std::fprintf(file, "%" PRId64 "\r\n", value);
     std::fclose(file);

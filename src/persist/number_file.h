@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+// Paths are game paths ("Option/screen.dat"), placed by platform/game_folders.h.
+
 // The leading integer of the file (white space skipped, sign allowed), or false when the file
 // is missing, holds no number, or holds one outside [minValue, maxValue].
 bool readNumberFile(const char* path, int64_t minValue, int64_t maxValue, int64_t* out);

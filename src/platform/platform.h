@@ -105,10 +105,7 @@ struct JoypadDpadState {
 };
 int getJoypadXInputState(int pad, JoypadDpadState* out);
 
-// ---- clock and files ----------------------------------------------------------------------
-
-// Makes the folder of the running program the current folder; false when it cannot be found.
-bool enterProgramFolder();
+// ---- clock and files (paths are game paths: platform/game_folders.h) ----------------------------------------------------------------------
 
 // Milliseconds since the library started; the count wraps past 2^32 (negative after about 25
 // days), so compare two readings by their wrapped difference, never by size.

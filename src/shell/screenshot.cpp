@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "input/buttons.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "shell/game_globals.h"
 #include "shell/presentation.h"
@@ -24,13 +25,17 @@ int32_t numberAfter(int32_t number) {
 }
 
 // Takes the first number from `number` on whose file does not exist yet (the counter file may
-// be lost or older than the folder); false when the numbers ran out.
+// be lost or older than the folder); false when the numbers ran out. Without a place to save,
+// the first number is taken and the save fails as it would anyway.
 bool claimFreePath(int32_t& number, char (&path)[kPathSize]) {
     std::error_code error;
+    char file[kMaxFilePath];
     while (number >= 0) {
         std::snprintf(path, sizeof path, "ScreenShots/SS%04d.bmp", static_cast<int>(number));
         number = numberAfter(number);
-        if (!std::filesystem::exists(path, error)) return true;
+        if (!gameFilePath(path, file, sizeof file) || !std::filesystem::exists(file, error)) {
+            return true;
+        }
     }
     return false;
 }
