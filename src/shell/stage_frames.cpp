@@ -27,21 +27,23 @@ constexpr int kFastForwardSteps = 8;
 
 enum PauseItem : int16_t { kResume, kRestart, kSave, kLoad, kQuit, kPauseItemCount };
 
-void togglePause() {
-    if (game.play.stage > kLastPausableStage || isPlayback()) return;
+// True when the pause opened on this frame.
+bool togglePause() {
+    if (game.play.stage > kLastPausableStage || isPlayback()) return false;
     const Options& o = game.options;
     const bool pressed = keyCounter(o.keyConfig[kKeyButtonPause]) == 1 ||
                          padCounter(o.padConfig[kPadPause]) == 1 || keyCounter(kKeyEscape) == 1;
-    if (!pressed) return;
+    if (!pressed) return false;
     if (game.play.stageClearCounter >= kPauseRefusedFrom) {
         game.scene.paused = 0;
-        return;
+        return false;
     }
     game.scene.paused = !game.scene.paused;
     if (game.scene.paused) {
         stopAllEffects();
         game.scene.pauseCursor = 0;
     }
+    return game.scene.paused != 0;
 }
 
 // Leaving a stage without a menu: SHOT in the demo, BOMB in any playback, the RESET key held,
@@ -165,7 +167,8 @@ void runStageFrames() {
     int16_t pauseWait = 0;
     for (;;) {
         readInput(true, true);
-        togglePause();
+        // A choice confirmed before the pause was closed does not carry over into the next.
+        if (togglePause()) pauseWait = 0;
         if (game.scene.paused) {
             runPauseFrame(pauseWait);
         } else {

@@ -14,9 +14,14 @@ namespace {
 void endStageEntry(int16_t stageAtEntry) {
     SceneControl& scene = game.scene;
     GameProgress& play = game.play;
-    if (scene.endReason == 1 && scene.keepRunning == 1)
+    if (scene.endReason == 1 && scene.keepRunning == 1) {
+        scene.activeScene = kSceneGameOver;
         scene.keepRunning = runGameOverScreen(false);
-    if (scene.endReason == 2 && scene.keepRunning == 1) scene.keepRunning = runGameOverScreen(true);
+    }
+    if (scene.endReason == 2 && scene.keepRunning == 1) {
+        scene.activeScene = kSceneGameEnd;
+        scene.keepRunning = runGameOverScreen(true);
+    }
     if (scene.endReason == 3) {
         play.lastClearedStage = 0;
         // Only a plain restart of the first stage is recorded again.
@@ -47,6 +52,7 @@ void runStageLoop() {
         restartAtCheckpoint();
         const int16_t stageAtEntry = game.play.stage;
 
+        scene.activeScene = kSceneStage;
         runStageFrames();
 
         releaseResultImage();

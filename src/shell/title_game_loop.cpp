@@ -50,16 +50,19 @@ void runTitleGameLoop() {
         releaseStageResources();
         if (logoDue) {
             logoDue = false;
+            scene.activeScene = kSceneLogo;
             scene.keepRunning = showLogo();
             if (!scene.keepRunning) break;
         }
         releaseEnemyImages();
         newGameReset();
+        scene.activeScene = kSceneTitle;
         scene.keepRunning = runTitleMenu();
         if (!scene.keepRunning) break;
 
         scene.sceneFrame = 0;
         game.play.lastClearedStage = 0;
+        scene.activeScene = kSceneLoading;
         if (!presentLoadingFrame()) {
             scene.keepRunning = 0;
             game.play.stage = 0;
