@@ -1,27 +1,13 @@
 # End to end through the state printout, in a fresh game folder (default options): holding Up
 # for 30 frames in stage 1 moves the ship 30 steps of 5.2 pixels toward the top of the upright
 # picture and not sideways; the digest repeats with the run and parts with it.
-set(folder ${WORK}/game)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${folder}/Option/sav ${folder}/replay ${folder}/ScreenShots)
-foreach(tree data data_noenc)
-  file(CREATE_LINK ${GAME_DIR}/${tree} ${folder}/${tree} SYMBOLIC)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
 # Logo skipped at frame 2, stage 1 started at frame 40; the ship answers from its 30th frame.
 # The window closes after frame 130, and the frame after it is the last presented.
 set(common --game-dir ${folder} --no-pixels --frames 130 --input "2 down Return"
            --input "3 up Return" --input "40 down Return" --input "41 up Return")
 set(holdUp --input "80 down Up" --input "110 up Up")
-
-function(run_state out)
-  execute_process(COMMAND ${RUNNER} ${common} ${ARGN} --state -
-                  OUTPUT_VARIABLE json ERROR_VARIABLE summary RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "korvanth-runner failed with ${result}: ${summary}")
-  endif()
-  set(${out} "${json}" PARENT_SCOPE)
-endfunction()
 
 function(expect_equal what actual expected)
   if(NOT "${actual}" STREQUAL "${expected}")
