@@ -21,10 +21,28 @@ void openWindowSettings() {
     setLogFile(0);
 }
 
+// Sets the screen mode of the options. A mode that cannot be made falls back to a 640 x 480
+// window, and failing that the mode in force stays; the options then say what is shown, so the
+// picture is composed for the screen it goes to.
+void enterScreenMode() {
+    Options& o = game.options;
+    if (setGraphMode(o.largeScreen ? 1024 : 640, o.largeScreen ? 768 : 480, 32, 60) != 0) {
+        o.windowed = 1;
+        setWindowMode(1);
+        if (setGraphMode(640, 480, 32, 60) != 0) {
+            int width = 640;
+            getGraphMode(&width, nullptr);
+            o.largeScreen = width == 1024 ? 1 : 0;
+        } else {
+            o.largeScreen = 0;
+        }
+    }
+    applyFullScreenAspect();
+}
+
 void runDisplayPass() {
     initProgramState();
-    const bool large = game.options.largeScreen;
-    setGraphMode(large ? 1024 : 640, large ? 768 : 480, 32, 60);
+    enterScreenMode();
     setTransparentColor(255, 0, 255);
 
     loadHighScores();
