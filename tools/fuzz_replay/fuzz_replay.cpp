@@ -1,0 +1,38 @@
+// libFuzzer target: the replay reader takes any byte string as a file. It either refuses it
+// and leaves the buffer alone, or loads it: byte 0 a difficulty 0..3, the file's bytes after it
+// up to the end of the buffer, zeros past the end of the file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "persist/replay_files.h"
+
+namespace {
+
+uint8_t buffer[kReplayBufferSize];
+constexpr uint8_t kUntouched = 0xA5;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    if (size == 0) return 0;  // fmemopen refuses an empty buffer
+    std::memset(buffer, kUntouched, sizeof buffer);
+    std::FILE* file = fmemopen(const_cast<uint8_t*>(bytes), size, "rb");
+    if (!file) return 0;
+    const ReplayRead read = readReplayStream(file, buffer);
+    std::fclose(file);
+
+    if (read != ReplayRead::kLoaded) {
+        for (uint8_t byte : buffer)
+            if (byte != kUntouched) std::abort();
+        return 0;
+    }
+    if (buffer[0] > 3) std::abort();
+    const size_t kept = size < kReplayBufferSize ? size : kReplayBufferSize;
+    if (std::memcmp(buffer, bytes, kept) != 0) std::abort();
+    for (size_t i = kept; i < kReplayBufferSize; ++i)
+        if (buffer[i] != 0) std::abort();
+    return 0;
+}
