@@ -25,8 +25,8 @@ constexpr KeyItem kKeyItems[kKeyButtonItems] = {
 constexpr int kKeyItemButtons[kKeyButtonItems] = {
     kKeyButtonLeft, kKeyButtonRight,      kKeyButtonUp,    kKeyButtonDown, kKeyButtonShot,
     kKeyButtonBomb, kKeyButtonScreenShot, kKeyButtonReset, kKeyButtonPause};
-constexpr MenuItem kKeyDefault = {"DEFAULT", 535};
-constexpr MenuItem kKeyReturn = {"RETURN", 554};
+constexpr MenuItem kKeyDefaultItem = {"DEFAULT", 535};
+constexpr MenuItem kKeyReturnItem = {"RETURN", 554};
 constexpr int16_t kKeyItemCount = kKeyButtonItems + 2;
 constexpr int kArrowNoteColumnShift = 19;
 constexpr int kKeyNameY = 264;
@@ -106,9 +106,9 @@ void runKeyConfigScreen(TitleMenu& menu) {
         const char* name = keyName(game.options.keyConfig[kKeyItemButtons[i]]);
         if (name != nullptr && valueShown(i, menu)) drawMenuText(row.column, kKeyNameY, name, lit);
     }
-    drawMenuText(kKeyDefault.column, kItemY, kKeyDefault.text,
+    drawMenuText(kKeyDefaultItem.column, kItemY, kKeyDefaultItem.text,
                  itemLit(menu.cursor == kKeyButtonItems, menu.confirmCounter));
-    drawMenuText(kKeyReturn.column, kItemY, kKeyReturn.text,
+    drawMenuText(kKeyReturnItem.column, kItemY, kKeyReturnItem.text,
                  itemLit(menu.cursor == kKeyButtonItems + 1, menu.confirmCounter));
 }
 

@@ -18,13 +18,11 @@
 namespace {
 
 constexpr const char* kFiles[] = {
-    "Option/volumese.dat",   "Option/volumemusic.dat", "Option/screen.dat",
-    "Option/confKey0.dat",   "Option/confKey1.dat",    "Option/confKey2.dat",
-    "Option/confKey3.dat",   "Option/confKey4.dat",    "Option/confKey5.dat",
-    "Option/confKey6.dat",   "Option/confKey7.dat",    "Option/confKey8.dat",
-    "Option/confPad0.dat",   "Option/confPad1.dat",    "Option/confPad2.dat",
-    "Option/confPad3.dat",   "Option/score0.dat",      "Option/start0.dat",
-    "Option/start1.dat",     "Option/savess.dat"};
+    "Option/volumese.dat", "Option/volumemusic.dat", "Option/screen.dat",   "Option/confKey0.dat",
+    "Option/confKey1.dat", "Option/confKey2.dat",    "Option/confKey3.dat", "Option/confKey4.dat",
+    "Option/confKey5.dat", "Option/confKey6.dat",    "Option/confKey7.dat", "Option/confKey8.dat",
+    "Option/confPad0.dat", "Option/confPad1.dat",    "Option/confPad2.dat", "Option/confPad3.dat",
+    "Option/score0.dat",   "Option/start0.dat",      "Option/start1.dat",   "Option/savess.dat"};
 constexpr int kFileCount = sizeof kFiles / sizeof kFiles[0];
 
 // The files live in a folder of this process's own, made once and removed at the exit.

@@ -16,8 +16,8 @@ bool usable(const SaveSlotRecord& r) {
     const GameValues& v = r.values;
     bool ok = inRange(r.month, 1, 12) && inRange(r.day, 1, 31) && inRange(r.hour, 0, 23) &&
               inRange(r.minute, 0, 59) && inRange(r.difficulty, 0, 3) && inRange(r.stage, 1, 10) &&
-              inRange(v.score, 0, 99999999) && inRange(v.rank, 0, 1000) &&
-              v.livesStock >= 1 && inRange(v.bombs, 0, 10) && inRange(v.itemCycle, 0, 5);
+              inRange(v.score, 0, 99999999) && inRange(v.rank, 0, 1000) && v.livesStock >= 1 &&
+              inRange(v.bombs, 0, 10) && inRange(v.itemCycle, 0, 5);
     for (int pod = 0; pod < 2; ++pod) {
         ok = ok && inRange(v.weaponKind[pod], 0, 2) && inRange(v.weaponLevel[pod], 0, 5) &&
              inRange(v.savedWeaponKind[pod], 0, 2) && inRange(v.savedWeaponLevel[pod], 0, 5);
