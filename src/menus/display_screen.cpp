@@ -67,11 +67,12 @@ void runDisplayScreen(TitleMenu& menu) {
         menu.cursor = settings.displayCursorAfterRestart;
         settings.displayCursorAfterRestart = 0;
     }
-    if (menu.confirmCounter == 0) {
-        const int step = leftRightStep(false);
-        if (step != 0) changeItem(menu.cursor, step);
-    }
+    // Both directions are read before CONTROL MODE can change: the press that turns it must
+    // not also move the cursor under the new mode.
+    const int step = menu.confirmCounter == 0 ? leftRightStep(false) : 0;
+    const int16_t item = menu.cursor;
     if (stepItemList(menu, kCount, 1u << kReturn) == kReturn) openScreen(menu, kConfigScreen, 0);
+    if (step != 0) changeItem(item, step);
 
     const Options& o = game.options;
     if (o.windowed != menu.windowedAtEntry || o.largeScreen != menu.largeScreenAtEntry) {

@@ -110,9 +110,11 @@ TEST_F(ConfigScreensTest, DisplayOptionsKeepTheirRulesAndWindowOrResolutionResta
          {move(kKeyDown), move(kKeyDown), move(kKeyDown), move(kKeyDown), move(kKeyRight)},
          false,
          start},
+        // Under SIDE control the arrows follow the turned picture: Right is the menu's up and
+        // Down its right.
         {"screen mode side, control side, screen back",
          {move(kKeyDown), move(kKeyDown), move(kKeyDown), move(kKeyRight), move(kKeyDown),
-          move(kKeyRight), move(kKeyUp), move(kKeyRight)},
+          move(kKeyRight), move(kKeyRight), move(kKeyDown)},
          false,
          start},
         {"screen mode side, control side",

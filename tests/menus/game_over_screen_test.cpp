@@ -50,10 +50,11 @@ TEST_F(GameOverScreenTest, AnImmediateConfirmChoosesTheFirstItemOfferedToEachKin
         TearDown();
         SetUp();
         game.play.playMode = c.playMode;
+        const int replaysBefore = replayFiles();
         // The confirm pressed in the first 16 frames is ignored; the one after is taken.
         const std::vector<Tap> taps = {{kKeyReturn, 20}, confirm(kKeyReturn)};
         runWithTaps(taps, [&] { return runGameOverScreen(c.gameEnd); });
-        EXPECT_EQ(replayFiles(), c.replaysSaved);
+        EXPECT_EQ(replayFiles() - replaysBefore, c.replaysSaved);
         EXPECT_EQ(!closedByDriver, c.endsByItself);
         EXPECT_EQ(game.scene.endReason, c.endReason);
         EXPECT_EQ(game.play.continueUsed, c.endReason == 3 ? 1 : 0);

@@ -93,11 +93,11 @@ TEST_F(ReplayFilesTest, TheListHoldsRpyFilesOfFourTo28CharactersSortedByName) {
     writeTextFile("replay/bad.rpy", std::string(1, '\x07'));
     std::filesystem::create_directory("replay/dir.rpy");
 
-    ASSERT_EQ(listReplayFiles(), 4);
-    const char* expected[] = {"NORMAL-000000001pts-12.rpy", "a.rpy", "b.rpy", "bad.rpy"};
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(listReplayFiles(), 5);
+    const char* expected[] = {".rpy", "NORMAL-000000001pts-12.rpy", "a.rpy", "b.rpy", "bad.rpy"};
+    for (int i = 0; i < 5; ++i) {
         EXPECT_STREQ(replayList.names[i], expected[i]);
-        EXPECT_EQ(replayList.playable[i], i < 3 ? 1 : 0);
+        EXPECT_EQ(replayList.playable[i], i < 4 ? 1 : 0);
     }
 }
 

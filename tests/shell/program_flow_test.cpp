@@ -79,7 +79,8 @@ private:
         for (int key : self->tapped_)
             headlessSetKey(key, false);
         self->tapped_.clear();
-        if (game.scene.screenFade == 255) self->logoOver_ = true;
+        // The logo leaves the title a full fade, which the title lowers from its first frame.
+        if (game.scene.screenFade > 0) self->logoOver_ = true;
         self->frames.push_back({game.play.stage, game.scene.paused, game.scene.pauseCursor,
                                 game.scene.screenFade, game.scene.sceneFrame});
         if (frame > kFrameLimit) {
