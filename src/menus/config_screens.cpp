@@ -13,17 +13,24 @@ constexpr MenuItem kConfigItems[kConfigCount] = {{"KEY CONFIG", 322}, {"PAD CONF
                                                  {"SOUND", 394},      {"DISPLAY", 430},
                                                  {"DATA RESET", 466}, {"RETURN", 502}};
 constexpr int16_t kNoAnswer = 1;
+constexpr int kPanelTo = 264;
 
 enum SoundItem { kSeVolume, kMusicVolume, kSoundReturn, kSoundCount };
 constexpr MenuItem kSoundItems[kSoundCount] = {
     {"SE VOLUME", 322}, {"MUSIC VOLUME", 358}, {"RETURN", 394}};
-constexpr int kVolumeY = 186;
+// The values stand clear of the longest label, "MUSIC VOLUME".
+constexpr int kVolumeY = 280;
 constexpr int kVolumeDigits = 3;
+constexpr int kSoundPanelTo = 344;
 constexpr int kTitleMusicSet = 0;
 // The sample the SE volume plays at its new level: a pick-up, as loud as the game's effects.
 constexpr int kSampleEffect = 4;
 
 constexpr YesNoLayout kResetQuestion = {240, 80, "initialization", 299, 130, 335, 359, 200, 180};
+// The notice centres its lines under the question's.
+constexpr int kNoticeLineColumn = 327;
+constexpr int kNoticeLineY = 178;
+constexpr int kNoticeOkY = 226;
 
 void returnToConfig(TitleMenu& menu) {
     openScreen(menu, kConfigScreen, 0);
@@ -79,14 +86,14 @@ void runConfigScreen(TitleMenu& menu) {
             break;
     }
     if (!screenStillShown(menu)) return;
-    drawItemList(menu, "CONFIG", kConfigItems, kConfigCount, kItemY);
+    drawItemList(menu, "CONFIG", kConfigItems, kConfigCount, kItemY, kPanelTo);
 }
 
 void runSoundScreen(TitleMenu& menu) {
     if (menu.confirmCounter == 0) changeVolume(menu.cursor, leftRightStep(true));
     if (stepItemList(menu, kSoundCount, 1u << kSoundReturn) == kSoundReturn) returnToConfig(menu);
     if (!screenStillShown(menu)) return;
-    drawItemList(menu, "SOUND", kSoundItems, kSoundCount, kItemY);
+    drawItemList(menu, "SOUND", kSoundItems, kSoundCount, kItemY, kSoundPanelTo);
     const int16_t volumes[2] = {game.options.seVolume, game.options.musicVolume};
     for (int i = 0; i < 2; ++i) {
         drawMenuNumber(kSoundItems[i].column, kVolumeY, volumes[i], kVolumeDigits,
@@ -109,7 +116,6 @@ void runResetNoticeScreen(TitleMenu& menu) {
     if (!screenStillShown(menu)) return;
     drawImage(kResetQuestion.pictureX, kResetQuestion.pictureY, menu.dialogImage, 1);
     drawMenuText(kResetQuestion.questionColumn, kResetQuestion.questionY, "initialization", true);
-    drawMenuText(kResetQuestion.yesColumn - 18, kResetQuestion.questionY, "COMPLETE", true);
-    drawMenuText(kResetQuestion.noColumn, kResetQuestion.answerY, "OK",
-                 itemLit(true, menu.confirmCounter));
+    drawMenuText(kNoticeLineColumn, kNoticeLineY, "COMPLETE", true);
+    drawMenuText(kResetQuestion.noColumn, kNoticeOkY, "OK", itemLit(true, menu.confirmCounter));
 }

@@ -11,6 +11,7 @@ constexpr MenuItem kDisplayItems[kCount] = {{"WINDOW MODE", 322},  {"RESOLUTION"
                                             {"ASPECT RATIO", 394}, {"SCREEN MODE", 430},
                                             {"CONTROL MODE", 466}, {"RETURN", 502}};
 constexpr int kValueY = 295;
+constexpr int kPanelTo = 424;
 constexpr int kAspectRatios = 3;
 constexpr const char* kAspectTexts[kAspectRatios] = {"4:3", "16:10", "16:9"};
 
@@ -80,7 +81,7 @@ void runDisplayScreen(TitleMenu& menu) {
         settings.displayCursorAfterRestart = menu.cursor;
     }
     if (!screenStillShown(menu)) return;
-    drawItemList(menu, "DISPLAY", kDisplayItems, kCount, kItemY);
+    drawItemList(menu, "DISPLAY", kDisplayItems, kCount, kItemY, kPanelTo);
     for (int i = 0; i < kReturn; ++i)
         drawMenuText(kDisplayItems[i].column, kValueY, valueText(i),
                      itemLit(i == menu.cursor, menu.confirmCounter));

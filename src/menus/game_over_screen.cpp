@@ -50,9 +50,13 @@ bool confirmPressedHere() {
     return confirmPressed() || padCounter(game.options.padConfig[kPadBomb]) == 1;
 }
 
+// A game over shows where the game was lost, dimmed; a game end has its last picture behind
+// it already (the tally or the staff roll), so it shows on black.
 void draw(const GameOverScreen& s) {
-    drawWorld(0);
-    dimFrame(kBackdropDim);
+    if (!s.gameEnd) {
+        drawWorld(0);
+        dimFrame(kBackdropDim);
+    }
     drawMenuText(90, s.gameEnd ? 179 : 169, s.gameEnd ? "GAME END" : "GAME OVER", true);
     const int32_t score = game.play.values.score;
     const int difficulty = std::clamp<int>(game.play.difficulty, 0, 3);

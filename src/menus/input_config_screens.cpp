@@ -38,6 +38,8 @@ constexpr MenuItem kPadItems[kPadButtonItems + 2] = {{"SHOT", 322},        {"BOM
 constexpr int kPadButtons[kPadButtonItems] = {kPadShot, kPadBomb, kPadScreenShot, kPadPause};
 constexpr int16_t kPadItemCount = kPadButtonItems + 2;
 constexpr int kPadNumberY = 320;
+constexpr int kPadPanelTo = 336;
+constexpr int kKeyPanelTo = 440;
 constexpr int kFirstAssignableInput = 4;
 constexpr int kLastAssignableInput = 11;
 constexpr int kFirstPad = 1;
@@ -96,6 +98,7 @@ void runKeyConfigScreen(TitleMenu& menu) {
     if (item == kKeyButtonItems + 1) openScreen(menu, kConfigScreen, 0);
     if (!screenStillShown(menu)) return;
 
+    drawMenuPanel(kHeaderColumn, kKeyReturnItem.column, kHeaderY, kKeyPanelTo);
     drawMenuText(kHeaderColumn, kHeaderY, "KEY CONFIG", true);
     for (int i = 0; i < kKeyButtonItems; ++i) {
         const KeyItem& row = kKeyItems[i];
@@ -126,7 +129,7 @@ void runPadConfigScreen(TitleMenu& menu) {
     if (item == kPadButtonItems + 1) openScreen(menu, kConfigScreen, 0);
     if (!screenStillShown(menu)) return;
 
-    drawItemList(menu, "PAD CONFIG", kPadItems, kPadItemCount, kItemY);
+    drawItemList(menu, "PAD CONFIG", kPadItems, kPadItemCount, kItemY, kPadPanelTo);
     for (int i = 0; i < kPadButtonItems; ++i) {
         if (!valueShown(i, menu)) continue;
         drawMenuNumber(kPadItems[i].column, kPadNumberY, game.options.padConfig[kPadButtons[i]] - 3,

@@ -21,7 +21,9 @@ int stepItemList(TitleMenu& menu, int16_t count, uint32_t confirmable) {
 }
 
 void drawItemList(const TitleMenu& menu, const char* header, const MenuItem* items, int count,
-                  int y) {
+                  int y, int panelTo) {
+    const int firstColumn = header != nullptr ? kHeaderColumn : items[0].column;
+    drawMenuPanel(firstColumn, items[count - 1].column, header != nullptr ? kHeaderY : y, panelTo);
     if (header != nullptr) drawMenuText(kHeaderColumn, kHeaderY, header, true);
     for (int i = 0; i < count; ++i) {
         drawMenuText(items[i].column, y, items[i].text,

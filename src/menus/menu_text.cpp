@@ -29,6 +29,28 @@ void drawYesNo(const YesNoLayout& layout, int32_t picture, int cursor, int32_t c
     drawMenuText(cursor == 0 ? layout.yesColumn : layout.noColumn, layout.markerY, ">", true);
 }
 
+namespace {
+
+constexpr int kLargeRowBase = 630;
+constexpr int kHalfGlyph = 10;
+constexpr int kPanelMargin = 12;
+constexpr int kPanelAlpha = 150;
+constexpr int kEdgeAlpha = 200;
+
+}  // namespace
+
+void drawMenuPanel(int firstColumn, int lastColumn, int yFrom, int yTo) {
+    const int x1 = kLargeRowBase - lastColumn - kHalfGlyph - kPanelMargin;
+    const int x2 = kLargeRowBase - firstColumn + kHalfGlyph + kPanelMargin;
+    const int y1 = yFrom - kPanelMargin;
+    const int y2 = yTo + kPanelMargin;
+    setBlendMode(kBlendAlpha, kPanelAlpha);
+    drawBox(x1, y1, x2, y2, makeColor(4, 10, 22), 1);
+    setBlendMode(kBlendAlpha, kEdgeAlpha);
+    drawBox(x1, y1, x2, y2, makeColor(56, 150, 210), 0);
+    setBlendMode(kBlendOpaque, 0);
+}
+
 void dimFrame(int alpha) {
     setBlendMode(kBlendAlpha, alpha);
     drawBox(0, 0, 640, 480, makeColor(0, 0, 0), 1);

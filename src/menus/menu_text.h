@@ -20,6 +20,10 @@ struct YesNoLayout {
 };
 void drawYesNo(const YesNoLayout& layout, int32_t picture, int cursor, int32_t confirmCounter);
 
+// A dark glass panel behind the text rows from firstColumn to lastColumn (large font), running
+// across from yFrom to yTo, so menus stay readable over the title picture.
+void drawMenuPanel(int firstColumn, int lastColumn, int yFrom, int yTo);
+
 // A black box at the given opacity over the whole frame.
 void dimFrame(int alpha);
 

@@ -21,6 +21,7 @@ enum PracticeItem {
 };
 constexpr int16_t kItemColumns[kPracticeItemCount] = {250, 286, 322, 358, 394, 430, 466, 502, 538};
 constexpr int kPracticeY = 64;
+constexpr int kPanelTo = 448;
 constexpr uint32_t kConfirmable = (1u << kStart) | (1u << kReturn);
 constexpr int kRanks = 100;
 constexpr int kWeaponKinds = 3;
@@ -143,6 +144,7 @@ void runPracticeScreen(TitleMenu& menu) {
         menu.startGame = true;
     }
     if (!screenStillShown(menu) || menu.startGame) return;
+    drawMenuPanel(kItemColumns[0], kItemColumns[kPracticeItemCount - 1], kPracticeY, kPanelTo);
     for (int i = 0; i < kPracticeItemCount; ++i) {
         char text[32];
         itemText(i, text);

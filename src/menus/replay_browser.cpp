@@ -21,6 +21,7 @@ constexpr int kRowStep = 38;
 constexpr int kNumberDigits = 4;  // right-aligned in 5 places
 constexpr int kCursorX = 557;
 constexpr int kCursorY = 32;
+constexpr int kUnplayableY = 440;  // past the longest name listed
 
 int16_t buildReplayList() {
     return static_cast<int16_t>(listReplayFiles());
@@ -37,11 +38,8 @@ void drawReplayList(int16_t topRow, int16_t cursor, int16_t count) {
         const int column = kFirstRowColumn + kRowStep * r;
         if (index == cursor)
             drawImage(kCursorX - kRowStep * r, kCursorY, game.images.common.cursorImage, 1);
-        if (replayList.playable[index]) {
-            drawListNumber(column, kTextY, index + 1, kNumberDigits);
-        } else {
-            drawListText(column, kTextY, "  BAD");
-        }
+        drawListNumber(column, kTextY, index + 1, kNumberDigits);
+        if (!replayList.playable[index]) drawListText(column, kUnplayableY, "BAD");
         drawListText(column, kNameY, replayList.names[index]);
     }
 }

@@ -33,11 +33,13 @@ constexpr MenuItem kMainItems[kMainItemCount] = {{"NEW GAME", 250}, {"CONTINUE",
                                                  {"REPLAY", 322},   {"PRACTICE", 358},
                                                  {"CONFIG", 394},   {"QUIT", 430}};
 constexpr int kMainItemY = 64;
+constexpr int kMainPanelTo = 214;  // past the ship of the title picture
 
 constexpr int kDifficultyItemCount = 5;  // EASY .. INSANE, RETURN
 constexpr MenuItem kDifficultyItems[kDifficultyItemCount] = {
     {"EASY", 322}, {"NORMAL", 358}, {"HARD", 394}, {"INSANE", 430}, {"RETURN", 466}};
 constexpr int kDifficultyReturn = 4;
+constexpr int kDifficultyPanelTo = 214;
 
 void endProgram(TitleMenu& menu) {
     game.scene.stageLoopEnd = 1;
@@ -115,7 +117,7 @@ void runMainScreen(TitleMenu& menu) {
     if (item >= 0) actOnMainItem(menu, item);
     if (menu.idleFrames == kDemoAfterIdleFrames && !menu.startGame) startDemo(menu);
     if (!screenStillShown(menu) || menu.startGame) return;
-    drawItemList(menu, nullptr, kMainItems, kMainItemCount, kMainItemY);
+    drawItemList(menu, nullptr, kMainItems, kMainItemCount, kMainItemY, kMainPanelTo);
 }
 
 void runDifficultyScreen(TitleMenu& menu) {
@@ -134,7 +136,7 @@ void runDifficultyScreen(TitleMenu& menu) {
     }
     if (!screenStillShown(menu) || menu.startGame) return;
     drawItemList(menu, game.play.playMode != 0 ? "PRACTICE" : "NEW GAME", kDifficultyItems,
-                 kDifficultyItemCount, kItemY);
+                 kDifficultyItemCount, kItemY, kDifficultyPanelTo);
 }
 
 using ScreenStep = void (*)(TitleMenu&);

@@ -63,9 +63,10 @@ struct MenuItem {
     const char* text;
     int16_t column;
 };
-// The items, lit as the menu model says; the header (may be null) always lit.
+// The items, lit as the menu model says, and the header (may be null) always lit, on a panel
+// reaching across to panelTo.
 void drawItemList(const TitleMenu& menu, const char* header, const MenuItem* items, int count,
-                  int y);
+                  int y, int panelTo);
 
 // Screens 3 to 9.
 void runConfigScreen(TitleMenu& menu);
