@@ -58,4 +58,5 @@ void startReplayRecording() {
     std::fill(std::begin(game.replay.replayBuffer), std::end(game.replay.replayBuffer), 0);
     game.replay.replayBuffer[0] = static_cast<uint8_t>(game.play.difficulty);
     game.replay.replayFrame = 1;
+    game.replay.recordEnd = kReplayBufferSize;
 }

@@ -49,11 +49,13 @@ bool replayPath(const char* name, char (&path)[64]) {
 ReplayRead readReplayPath(const char* path) {
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return ReplayRead::kUnreadable;
-    const ReplayRead read = readReplayStream(file, game.replay.replayBuffer);
+    int32_t length = 0;
+    const ReplayRead read = readReplayStream(file, game.replay.replayBuffer, length);
     std::fclose(file);
     if (read == ReplayRead::kLoaded) {
         game.play.difficulty = static_cast<int8_t>(game.replay.replayBuffer[0]);
         game.replay.replayFrame = 1;
+        game.replay.recordEnd = length;
     }
     return read;
 }

@@ -84,7 +84,6 @@ void fromNumbers(const int64_t (&n)[kFieldCount], SaveSlotRecord& r) {
         *shortValues[i] = static_cast<int16_t>(n[9 + i]);
 }
 
-
 }  // namespace
 
 bool parseSaveSlotText(const char* text, size_t length, SaveSlotRecord& out) {

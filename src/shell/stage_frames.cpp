@@ -45,15 +45,16 @@ void togglePause(int16_t pauseWait) {
     }
 }
 
-// Leaving a stage without a menu: SHOT in the demo, BOMB in any playback, the RESET key, or a
-// frame that could not be presented (window closed, display restart). On game frames RESET
-// counts while held; on pause frames only a fresh press, so a RESET held over from a dialog
-// opened from the pause never throws the game away.
+// Leaving a stage without a menu: SHOT in the demo or the end of its record, BOMB in any
+// playback, the RESET key, or a frame that could not be presented (window closed, display
+// restart). On game frames RESET counts while held; on pause frames only a fresh press, so a
+// RESET held over from a dialog opened from the pause never throws the game away.
 void checkLeave(bool presented, bool pauseFrame) {
     const int32_t reset = keyCounter(game.options.keyConfig[kKeyButtonReset]);
-    const bool leave = (game.play.playMode == 2 && isButtonDown(true)) ||
-                       (isPlayback() && isButtonDown(false)) ||
-                       (pauseFrame ? reset == 1 : reset != 0);
+    const bool demo = game.play.playMode == 2;
+    const bool leave =
+        (demo && (isButtonDown(true) || game.replay.replayFrame >= game.replay.recordEnd)) ||
+        (isPlayback() && isButtonDown(false)) || (pauseFrame ? reset == 1 : reset != 0);
     if (!leave && presented) return;
     game.scene.stageLoopEnd = 1;
     game.play.stage = 0;

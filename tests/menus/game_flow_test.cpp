@@ -1,6 +1,9 @@
 // Whole-program runs through the menus: a game saved from the pause and taken up again from
-// the title, and the automatic save between two stages.
+// the title, the automatic save between two stages, and the attract demo.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "input/buttons.h"
 #include "menus/menu_scene_fixture.h"
@@ -87,4 +90,26 @@ TEST_F(GameFlowTest, ClearingAStageWritesTheAutomaticSlotWithTheNextStage) {
     EXPECT_EQ(record.difficulty, 1);
     EXPECT_EQ(record.values.score, 98765);
     EXPECT_EQ(record.values.stageClearCount, 1);
+}
+
+TEST_F(GameFlowTest, TheAttractDemoStartsAfterTheIdleTimeAndEndsWithItsRecord) {
+    constexpr int kDemoFrames = 120;
+    std::filesystem::create_directories("data_noenc");
+    std::string demo(1 + kDemoFrames, '\x10');  // SHOT held throughout
+    demo[0] = 2;
+    writeTextFile("data_noenc/mihon.rpy", demo);
+    int demoFrames = 0;
+    bool backAtTitle = false;
+    everyFrame = [&](int) {
+        if (game.play.playMode == 2 && game.play.stage >= 1) {
+            ++demoFrames;
+            EXPECT_EQ(game.play.difficulty, 2);
+        } else if (demoFrames > 0 && game.play.stage == 0) {
+            backAtTitle = true;
+        }
+    };
+    runWithTaps({{kKeyReturn, 3000}}, [] { return runProgram(); });
+    EXPECT_TRUE(backAtTitle);
+    // The loading frame, then one frame per recorded byte.
+    EXPECT_NEAR(demoFrames, kDemoFrames, 2);
 }

@@ -23,15 +23,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTitleFrameLimit = 2000;
-// The demo shows the first three stages; the script stops at this many game frames at most.
+// The demo shows at most the first three stages, and this stand-in run one minute of them:
+// the file holds just the recorded frames, and the demo ends where its record ends.
 constexpr int kLastDemoStage = 3;
-constexpr int32_t kMaxRecordedFrames = 60 * 60 * 12;
+constexpr int32_t kMaxRecordedFrames = 60 * 60;
 constexpr int kPhaseFrames = 75;
-// The weave: one pair of arrows (or none) per phase, cycling.
-constexpr int kWeave[][2] = {{kKeyUp, 0},   {kKeyRight, 0}, {kKeyDown, kKeyRight},
-                             {0, 0},        {kKeyLeft, 0},  {kKeyUp, kKeyLeft},
-                             {kKeyDown, 0}, {kKeyRight, 0}, {kKeyLeft, kKeyDown},
-                             {kKeyUp, 0}};
+// The weave: one pair of arrows (or none) per phase, cycling. Each direction is held as long
+// as its opposite, straight and diagonal alike, so the ship weaves about where it started.
+constexpr int kWeave[][2] = {{kKeyUp, 0},        {kKeyRight, 0},        {kKeyDown, 0},
+                             {kKeyLeft, 0},      {kKeyUp, kKeyRight},   {kKeyDown, kKeyLeft},
+                             {kKeyUp, kKeyLeft}, {kKeyDown, kKeyRight}, {0, 0}};
 constexpr int kWeavePhases = sizeof kWeave / sizeof kWeave[0];
 constexpr int kBombEvery = 1800;
 
@@ -39,6 +40,7 @@ struct Recording {
     int presented = 0;
     bool inGame = false;
     bool done = false;
+    int32_t length = 0;  // bytes of the record: the difficulty and the frames played
     uint8_t record[kReplayBufferSize];
 };
 Recording recording;
@@ -80,6 +82,7 @@ void onFrame(int frame, void*) {
                           game.replay.replayFrame >= kMaxRecordedFrames;
         if (over) {
             std::memcpy(r.record, game.replay.replayBuffer, sizeof r.record);
+            r.length = game.replay.replayFrame;
             r.done = true;
             headlessCloseWindow();
             return;
@@ -130,7 +133,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvanth-demogen: no game was recorded\n");
         return 1;
     }
-    if (!writeFileAtomically(output.c_str(), recording.record, sizeof recording.record)) return 1;
+    if (!writeFileAtomically(output.c_str(), recording.record,
+                             static_cast<size_t>(recording.length))) {
+        return 1;
+    }
     std::printf("korvanth-demogen: %d frames presented, demo written to %s\n", recording.presented,
                 output.c_str());
     return 0;

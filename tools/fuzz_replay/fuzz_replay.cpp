@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::memset(buffer, kUntouched, sizeof buffer);
     std::FILE* file = fmemopen(const_cast<uint8_t*>(bytes), size, "rb");
     if (!file) return 0;
-    const ReplayRead read = readReplayStream(file, buffer);
+    int32_t length = -1;
+    const ReplayRead read = readReplayStream(file, buffer, length);
     std::fclose(file);
 
     if (read != ReplayRead::kLoaded) {
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }
     if (buffer[0] > 3) std::abort();
     const size_t kept = size < kReplayBufferSize ? size : kReplayBufferSize;
+    if (length != static_cast<int32_t>(kept)) std::abort();
     if (std::memcmp(buffer, bytes, kept) != 0) std::abort();
     for (size_t i = kept; i < kReplayBufferSize; ++i)
         if (buffer[i] != 0) std::abort();
