@@ -15,9 +15,10 @@ cmake --build "$dir" --target "${targets[@]}"
 # A replay is 512000 bytes; longer inputs only make the runs slower.
 declare -A max_len=([fuzz_replay]=4096 [fuzz_save_slot]=512 [fuzz_options]=1024)
 for target in "${targets[@]}"; do
-  # New inputs go to a scratch corpus; the checked-in seeds stay untouched.
-  work="$dir/${target}_corpus"
+  # New inputs go to a scratch corpus; the checked-in seeds stay untouched. The paths are
+  # absolute: the option reader's target works inside a scratch folder of its own.
+  work="$PWD/$dir/${target}_corpus"
   mkdir -p "$work"
-  "$dir/tools/$target/$target" "$work" "tools/$target/corpus" -max_total_time="$seconds" \
+  "$dir/tools/$target/$target" "$work" "$PWD/tools/$target/corpus" -max_total_time="$seconds" \
     -max_len="${max_len[$target]}" -print_final_stats=1
 done

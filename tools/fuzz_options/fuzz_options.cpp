@@ -33,15 +33,18 @@ void removeScratchFolder() {
     std::filesystem::remove_all(scratch, ignored);
 }
 
-void enterScratchFolder() {
-    static bool entered = false;
-    if (entered) return;
+}  // namespace
+
+// Before any input is read: the corpus paths must be given as absolute paths.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!mkdtemp(scratch)) std::abort();
     std::filesystem::create_directories(std::filesystem::path(scratch) / "Option");
     if (chdir(scratch) != 0) std::abort();
     std::atexit(removeScratchFolder);
-    entered = true;
+    return 0;
 }
+
+namespace {
 
 void writeFiles(const uint8_t* bytes, size_t size) {
     size_t start = 0;
@@ -83,7 +86,6 @@ void checkOptions() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-    enterScratchFolder();
     writeFiles(bytes, size);
     std::destroy_at(&game);
     std::construct_at(&game);

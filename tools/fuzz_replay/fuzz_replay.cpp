@@ -12,13 +12,15 @@
 namespace {
 
 uint8_t buffer[kReplayBufferSize];
-constexpr uint8_t kUntouched = 0xA5;
+uint8_t untouched[kReplayBufferSize];
+const uint8_t zeros[kReplayBufferSize] = {};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (size == 0) return 0;  // fmemopen refuses an empty buffer
-    std::memset(buffer, kUntouched, sizeof buffer);
+    if (untouched[0] == 0) std::memset(untouched, 0xA5, sizeof untouched);
+    std::memcpy(buffer, untouched, sizeof buffer);
     std::FILE* file = fmemopen(const_cast<uint8_t*>(bytes), size, "rb");
     if (!file) return 0;
     int32_t length = -1;
@@ -26,15 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::fclose(file);
 
     if (read != ReplayRead::kLoaded) {
-        for (uint8_t byte : buffer)
-            if (byte != kUntouched) std::abort();
+        if (std::memcmp(buffer, untouched, sizeof buffer) != 0) std::abort();
         return 0;
     }
     if (buffer[0] > 3) std::abort();
     const size_t kept = size < kReplayBufferSize ? size : kReplayBufferSize;
     if (length != static_cast<int32_t>(kept)) std::abort();
     if (std::memcmp(buffer, bytes, kept) != 0) std::abort();
-    for (size_t i = kept; i < kReplayBufferSize; ++i)
-        if (buffer[i] != 0) std::abort();
+    if (std::memcmp(buffer + kept, zeros, kReplayBufferSize - kept) != 0) std::abort();
     return 0;
 }
