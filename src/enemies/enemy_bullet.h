@@ -7,6 +7,8 @@ constexpr int kBulletSlots = 256;
 constexpr int kBulletHitCircles = 8;
 constexpr double kNoMark = -9999.0;
 
+struct EnemyPart;
+
 struct EnemyBullet {
     int16_t slotIndex = 0;
     int16_t ownerPart = -1;  // part slot the bullet is tied to; -1 = none
@@ -73,10 +75,40 @@ struct EnemyBullet {
 // Large, so it lives beside GameGlobals rather than inside it.
 extern EnemyBullet enemyBullets[kBulletSlots];
 
+// Bullet kinds 0..15 are shared by every stage; 16..24 belong to the current stage.
+constexpr int32_t kSharedBulletKinds = 16;
+constexpr int32_t kBulletKinds = 25;
+
 void initBullet(EnemyBullet& bullet);
 void resetAllBullets();
 
-// Fires a bullet of a kind from (x, y); nullptr when the muzzle is off screen by more than a
-// non-negative margin or the table is full.
+// Fires a bullet of a kind from (x, y) along the angle; its kind sets it up on its first update.
+// nullptr when the muzzle is off screen by more than a non-negative margin, the table is full
+// or the kind does not exist. A negative margin fires from anywhere and the bullet is never
+// removed by the screen test.
 EnemyBullet* fireBullet(int32_t kind, double x, double y, double speed, double angle,
                         int16_t margin);
+// Ties a bullet (or nothing, for a refused fire) to the part that carries it: from then on the
+// bullet ends when that part does. value goes to workInt1, the offsets to attachOffsetX/Y.
+void attachBulletToPart(EnemyBullet* bullet, const EnemyPart& part, double offsetX, double offsetY,
+                        int32_t value);
+// A tied bullet's check: frees the bullet when its part is gone, no longer active or its slot
+// now holds another part; returns the bullet's state.
+int16_t bulletPartAlive(EnemyBullet& bullet);
+
+// Every bullet drawn as it stands, nothing moved (the pause picture).
+void drawEnemyBullets();
+// Stage events clear the screen: every flying bullet that the bomb could cancel starts its
+// end animation.
+void cancelEnemyBullets();
+
+// One of the bullet's circles overlaps the circle (cx, cy, radius); the bullet's movement of
+// this frame is sampled so that a fast bullet cannot skip over the circle.
+bool bulletHitsCircle(int16_t radius, double cx, double cy, const EnemyBullet& bullet);
+
+// The shared animations of the kinds: flight images 4..7, end images 8..11 then free, and the
+// streak of the beam-like kinds that grows behind the bullet and fades where it left.
+void bulletFlightAnimation(EnemyBullet& bullet);
+void bulletEndAnimation(EnemyBullet& bullet);
+void updateBulletTrail(int16_t width, EnemyBullet& bullet, int16_t maxLength, int16_t fadeStep);
+void shrinkBulletTrail(EnemyBullet& bullet);

@@ -1,5 +1,4 @@
-// Stand-ins until the enemy and enemy-bullet tables are built: empty steps.
+// Stand-in until the enemy table is built: an empty step.
 #include "shell/frame_steps.h"
 
 void updateEnemyLayer(int) {}
-void updateEnemyBullets() {}

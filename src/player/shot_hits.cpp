@@ -59,12 +59,22 @@ void endShotOnHit(int slot) {
     if (s.isProjectile[slot] == 1) s.state[slot] = kShotEnding;
 }
 
-bool bombBlastTouches(double x, double y, double radius) {
+bool liveBombBlast(double& x, double& y, int16_t& radius) {
     const ShotTable& s = game.ship.shots;
     if (s.state[kBombSlot] != kShotActive || s.hitByCircles[kBombSlot] != 1) return false;
     if (s.kind[kBombSlot] != kShotBomb) return false;
-    const double reach = s.hitRadius[kBombSlot][0] + radius;
-    const double dx = x - s.x[kBombSlot];
-    const double dy = y - s.y[kBombSlot];
+    x = s.x[kBombSlot];
+    y = s.y[kBombSlot];
+    radius = s.hitRadius[kBombSlot][0];
+    return true;
+}
+
+bool bombBlastTouches(double x, double y, double radius) {
+    double blastX = 0.0, blastY = 0.0;
+    int16_t blastRadius = 0;
+    if (!liveBombBlast(blastX, blastY, blastRadius)) return false;
+    const double reach = blastRadius + radius;
+    const double dx = x - blastX;
+    const double dy = y - blastY;
     return reach * reach > dx * dx + dy * dy;
 }

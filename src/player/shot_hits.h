@@ -21,6 +21,7 @@ void lockBeam(int slot, int16_t targetKind, int16_t targetIndex);
 void offerHomingPoint(int slot, double x, double y);
 // A consumable shot that struck something it did not destroy starts its hit spark.
 void endShotOnHit(int slot);
-// The bomb blast cancels bullets that touch it: true when a circle of the given radius at
-// (x, y) touches the live blast.
+// The bomb blast cancels bullets that touch it: its circle while it is live, else false.
+bool liveBombBlast(double& x, double& y, int16_t& radius);
+// True when a circle of the given radius at (x, y) touches the live blast.
 bool bombBlastTouches(double x, double y, double radius);

@@ -12,6 +12,7 @@
 #include "world/effects/effects.h"
 #include "world/scoring/items.h"
 #include "world/effects/wrecks.h"
+#include "world/missiles/missiles.h"
 
 void newGameReset() {
     ShipState& ship = game.ship;
@@ -50,6 +51,7 @@ void stageStartReset() {
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
     resetAllEnemies();
+    resetMissiles();
     resetAllParts();
     resetShots();
     resetAllBullets();

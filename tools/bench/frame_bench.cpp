@@ -1,23 +1,26 @@
 // One game frame of a busy stage-1 scene (every tile layer on screen, both shadow passes and
 // about 400 live effects) through the headless renderer, drawn for real and with drawing
-// switched off.
+// switched off, with and without every bullet, missile and shot slot in use.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "busy_bullets.h"
+
+#include "persist/balance.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "resources/images.h"
 #include "shell/frame_steps.h"
 #include "shell/game_frame.h"
 #include "shell/game_globals.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
+#include "world/draw/shadow_pass.h"
 #include "world/effects/effects.h"
 #include "world/effects/effects_state.h"
-#include "world/math/trig_tables.h"
-#include "world/math/random.h"
-#include "world/draw/shadow_pass.h"
 #include "world/map/stage_load.h"
+#include "world/math/random.h"
+#include "world/math/trig_tables.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ bool startScene(bool pixels) {
     if (initLibrary() != 0 || setGraphMode(640, 480, 32, 60) != 0) return false;
     setTransparentColor(255, 0, 255);
     buildTrigTables();
+    loadBalance();
     loadCommonImages();
     createShadowTargets();
     game.play.stage = kBusyStage;
@@ -72,6 +76,8 @@ void endScene() {
 
 void gameFrameOnBusyScene(benchmark::State& state) {
     const bool pixels = state.range(0) != 0;
+    // Every bullet, missile and shot slot in use as well: the worst frame.
+    const bool fullTables = state.range(1) != 0;
     if (!startScene(pixels)) {
         state.SkipWithError("the game folder or the headless platform is not available");
         return;
@@ -79,6 +85,11 @@ void gameFrameOnBusyScene(benchmark::State& state) {
     for (auto _ : state) {
         game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
         keepEffectsBusy();
+        if (fullTables) {
+            keepBulletsBusy();
+            keepMissilesBusy();
+            keepShotsBusy();
+        }
         clearDrawTarget();
         gameFrame();
         flipScreen();
@@ -88,6 +99,12 @@ void gameFrameOnBusyScene(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(gameFrameOnBusyScene)->Arg(1)->Arg(0)->ArgName("pixels")->Unit(benchmark::kMicrosecond);
+BENCHMARK(gameFrameOnBusyScene)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->ArgNames({"pixels", "full"})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "enemies/enemy.h"
-#include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
 #include "shell/game_globals.h"
 #include "platform/platform.h"
@@ -18,7 +17,6 @@
 namespace {
 
 constexpr int16_t kFlashFade = 16;
-constexpr int kMuzzleFrames = 4;
 
 void applyRecordBlend(int16_t blendMode, int blendParam) {
     if (blendMode == kRecordBlendAdditive) {
@@ -60,19 +58,6 @@ void drawPartList(const int16_t* list, int16_t count, int16_t capacity, const En
     for (int16_t i = 0; i < n; ++i) {
         if (list[i] >= 0 && list[i] < kPartSlots) drawPart(enemyParts[list[i]], owner);
     }
-}
-
-void drawBulletTrail(const EnemyBullet& b) {
-    if (b.trailImage <= 11 || b.trailRow < 0) return;
-    if (!onScreen(b.tailX, b.tailY, b.trailLength)) return;
-    const int32_t image = bulletImage(b.trailRow, b.trailImage);
-    // The streak runs from the tail point back against the direction of flight.
-    const int16_t back = static_cast<int16_t>((b.direction + 512) & 1023);
-    const double endX = b.tailX + b.trailLength * cosTable[back];
-    const double endY = b.tailY + b.trailLength * sinTable[back];
-    applyRecordBlend(b.trailBlend == 1 ? kRecordBlendAdditive : kRecordBlendAlpha, b.trailAlpha);
-    drawWorldQuad(image, endX, endY, b.tailX, b.tailY, b.direction, b.trailWidth);
-    setBlendMode(kBlendOpaque, 255);
 }
 
 }  // namespace
@@ -152,18 +137,4 @@ void drawPart(EnemyPart& p, const Enemy& owner) {
     drawHitFlash(image, p.x, p.y, scale, p.drawAngle, p.flip, flash,
                  ownDamage ? p.hitPoints : owner.hitPoints,
                  ownDamage ? p.maxHitPoints : owner.maxHitPoints);
-}
-
-void drawEnemyBullet(const EnemyBullet& b) {
-    drawBulletTrail(b);
-    const double scale = b.scalePercent / 100.0;
-    if (b.animFrame >= 0 && b.blendParam > 0 && onScreen(b.x, b.y, b.visibleMargin)) {
-        const int32_t image = bulletImage(b.kind, b.animFrame);
-        drawWorldSprite(image, b.x, b.y, scale, b.drawAngle, b.blendMode, b.blendParam, false);
-    }
-    if (b.muzzleFrame >= 0 && b.muzzleFrame < kMuzzleFrames) {
-        const int32_t image = bulletImage(b.kind, b.muzzleFrame);
-        drawWorldSprite(image, b.muzzleX, b.muzzleY, scale, b.muzzleAngle, b.blendMode,
-                        b.blendParam, false);
-    }
 }

@@ -1,12 +1,11 @@
 // Drawing world records onto the 640 x 480 surface: sprites in the game's blend modes,
-// enemies with their parts and hit flash, enemy bullets with trails, and beam quads.
+// enemies with their parts and hit flash, and beam quads.
 #pragma once
 
 #include <cstdint>
 
 struct Enemy;
 struct EnemyPart;
-struct EnemyBullet;
 
 // Blend modes as the records store them.
 constexpr int16_t kRecordBlendNormal = 0;
@@ -36,5 +35,3 @@ int hitFlashTint(int32_t hitPoints, int32_t maxHitPoints);
 void drawEnemy(Enemy& enemy);
 // One part of the enemy that is drawing it.
 void drawPart(EnemyPart& part, const Enemy& owner);
-// One enemy bullet: trail, body and muzzle flash.
-void drawEnemyBullet(const EnemyBullet& bullet);

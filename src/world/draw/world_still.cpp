@@ -1,4 +1,5 @@
 // The pause picture: the world as it stands, drawn back to front without moving anything.
+#include "enemies/enemy_bullet.h"
 #include "player/shot_kinds.h"
 #include "player/shot_table.h"
 #include "shell/frame_steps.h"
@@ -9,6 +10,7 @@
 #include "world/scoring/items.h"
 #include "world/effects/popups.h"
 #include "world/effects/wrecks.h"
+#include "world/missiles/missiles.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ void drawWorld(int pauseWait) {
     if (game.ship.deathTimer >= 1) drawPlayer();
     drawEffectLayer(2);
     if (game.ship.deathTimer < 1) drawPlayer();
+    drawMissiles();
+    drawEnemyBullets();
     for (int slot = 0; slot < kPopupSlots; ++slot)
         drawPopup(slot);
     drawShakeBorders();
