@@ -18,6 +18,7 @@
 struct Tap {
     int key;
     int wait;
+    bool keepHeld = false;  // the key stays down for the rest of the run
 };
 constexpr int kMoveWait = 3;
 constexpr int kConfirmWait = 30;
@@ -77,7 +78,7 @@ private:
         if (self->next_ < self->taps_.size()) {
             const Tap& tap = self->taps_[self->next_++];
             headlessSetKey(tap.key, true);
-            self->tapped_ = tap.key;
+            if (!tap.keepHeld) self->tapped_ = tap.key;
             self->wait_ = tap.wait;
             return;
         }
