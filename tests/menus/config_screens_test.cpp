@@ -24,11 +24,6 @@ std::vector<Tap> openConfigEntry(int entry) {
     return taps;
 }
 
-std::vector<Tap> operator+(std::vector<Tap> a, const std::vector<Tap>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 constexpr int kKeyConfigEntry = 0;
 constexpr int kSoundEntry = 2;
 constexpr int kDisplayEntry = 3;

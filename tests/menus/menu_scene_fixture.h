@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "persist/save_slots.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/temp_game_folder.h"
@@ -94,6 +97,20 @@ private:
     int tapped_ = -1;
     int framesAfter_ = 0;
 };
+
+inline std::vector<Tap> operator+(std::vector<Tap> a, const std::vector<Tap>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A slot file as the game writes it.
+inline void writeSlotFile(int slot, const SaveSlotRecord& record) {
+    char path[32];
+    std::snprintf(path, sizeof path, "Option/sav/save%02d.dat", slot);
+    char text[kSlotTextCapacity];
+    const int length = formatSaveSlotText(record, text, sizeof text);
+    writeTextFile(path, std::string(text, length));
+}
 
 inline Tap move(int key) {
     return {key, kMoveWait};

@@ -18,13 +18,8 @@ namespace {
 
 constexpr Tap kSkipLogoAndIntro = {kKeyReturn, 160};
 // NEW GAME on NORMAL, then the pause opens on the stage's first frames.
-const std::vector<Tap> kIntoThePause = {kSkipLogoAndIntro, confirm(kKeyReturn),
-                                        confirm(kKeyReturn), move(kKeyEscape)};
-
-std::vector<Tap> operator+(std::vector<Tap> a, const std::vector<Tap>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+const std::vector<Tap> kIntoThePause = {kSkipLogoAndIntro, confirm(kKeyReturn), confirm(kKeyReturn),
+                                        move(kKeyEscape)};
 
 GameValues slotValues() {
     GameValues v;
@@ -63,32 +58,30 @@ TEST_F(PauseMenuTest, EachCaseEndsInTheStateItMust) {
     const Case cases[] = {
         {"LOAD restarts at the slot's stage with its values",
          [] {
-             const SaveSlotRecord record{2020, 1, 2, 3, 4, 1, 3, slotValues()};
-             char text[kSlotTextCapacity];
-             const int length = formatSaveSlotText(record, text, sizeof text);
-             writeTextFile("Option/sav/save02.dat", std::string(text, length));
+             writeSlotFile(2, {2020, 1, 2, 3, 4, 1, 3, slotValues()});
          },
          kIntoThePause + std::vector<Tap>{move(kKeyDown), move(kKeyDown), move(kKeyDown),
-                                         confirm(kKeyReturn), move(kKeyDown), move(kKeyDown),
-                                         confirm(kKeyReturn)},
+                                          confirm(kKeyReturn), move(kKeyDown), move(kKeyDown),
+                                          confirm(kKeyReturn)},
          [](const Observed& o) {
              EXPECT_EQ(o.stageEntries, 2);
              EXPECT_EQ(o.lastStage, 3);
              EXPECT_TRUE(o.lastEntryValues == slotValues());
          }},
         // RESTART chosen; an Escape while it waits would close the pause and keep it from acting.
-        {"Escape while the chosen item waits",
-         [] {},
+        {"Escape while the chosen item waits", [] {},
          kIntoThePause + std::vector<Tap>{move(kKeyDown), {kKeyReturn, 10}, {kKeyEscape, 40}},
          [](const Observed& o) {
              EXPECT_EQ(o.stageEntries, 2);
              EXPECT_FALSE(o.paused);
          }},
         // RESET held in the save dialog is no cancel, and back in the pause it does not leave.
-        {"RESET held from a dialog opened from the pause",
-         [] {},
-         kIntoThePause + std::vector<Tap>{move(kKeyDown), move(kKeyDown), confirm(kKeyReturn),
-                                         {kKeyR, 10, true}, {kKeyEscape, 20}},
+        {"RESET held from a dialog opened from the pause", [] {},
+         kIntoThePause + std::vector<Tap>{move(kKeyDown),
+                                          move(kKeyDown),
+                                          confirm(kKeyReturn),
+                                          {kKeyR, 10, true},
+                                          {kKeyEscape, 20}},
          [](const Observed& o) {
              EXPECT_FALSE(o.leftForTheTitle);
              EXPECT_TRUE(o.paused);
@@ -96,9 +89,8 @@ TEST_F(PauseMenuTest, EachCaseEndsInTheStateItMust) {
         {"SAVE in a practice stage",
          [] {},
          {kSkipLogoAndIntro, move(kKeyDown), move(kKeyDown), move(kKeyDown), confirm(kKeyReturn),
-          confirm(kKeyReturn), move(kKeyUp), move(kKeyUp), confirm(kKeyReturn),
-          move(kKeyEscape), move(kKeyDown), move(kKeyDown), confirm(kKeyReturn),
-          move(kKeyReturn)},
+          confirm(kKeyReturn), move(kKeyUp), move(kKeyUp), confirm(kKeyReturn), move(kKeyEscape),
+          move(kKeyDown), move(kKeyDown), confirm(kKeyReturn), move(kKeyReturn)},
          [](const Observed& o) {
              EXPECT_EQ(o.stageEntries, 1);
              EXPECT_EQ(o.practiceMode, 1);

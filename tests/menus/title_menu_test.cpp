@@ -12,14 +12,6 @@
 
 namespace {
 
-void writeSlot(int slot, const SaveSlotRecord& record) {
-    char path[32];
-    std::snprintf(path, sizeof path, "Option/sav/save%02d.dat", slot);
-    char text[kSlotTextCapacity];
-    const int length = formatSaveSlotText(record, text, sizeof text);
-    writeTextFile(path, std::string(text, length));
-}
-
 void writeReplay(const char* path, uint8_t difficulty) {
     std::string bytes(300, '\0');
     bytes[0] = static_cast<char>(difficulty);
@@ -83,13 +75,13 @@ TEST_F(TitleMenuTest, EachWayToStartSetsUpTheGameItStarts) {
           move(kKeyLeft), move(kKeyDown),  confirm(kKeyReturn)},
          {4, 3, 3, 1, practice}},
         {"continue from slot 5",
-         [] { writeSlot(5, slotRecord(5, stageFiveValues())); },
+         [] { writeSlotFile(5, slotRecord(5, stageFiveValues())); },
          {move(kKeyDown), confirm(kKeyReturn), move(kKeyDown), move(kKeyDown), move(kKeyDown),
           move(kKeyDown), move(kKeyDown), confirm(kKeyReturn)},
          {5, 1, 3, 0, stageFiveValues()}},
         // A slot of the first stage holding the new-game values plays like a new game.
         {"continue from the first stage",
-         [] { writeSlot(0, slotRecord(1, GameValues{})); },
+         [] { writeSlotFile(0, slotRecord(1, GameValues{})); },
          {move(kKeyDown), confirm(kKeyReturn), confirm(kKeyReturn)},
          {1, 1, 0, 0, GameValues{}}},
         {"replay",
