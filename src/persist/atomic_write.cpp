@@ -7,14 +7,18 @@
 #include <unistd.h>
 
 #include "persist/write_report.h"
+#include "platform/game_folders.h"
 
 namespace {
 
-constexpr size_t kPathCapacity = 512;
+constexpr size_t kTemporarySuffix = 4;  // ".tmp"
 
-bool temporaryPath(const char* path, char (&out)[kPathCapacity]) {
-    const int length = std::snprintf(out, sizeof out, "%s.tmp", path);
-    return length > 0 && static_cast<size_t>(length) < sizeof out;
+// The file behind the game path, and the temporary file beside it.
+bool filePaths(const char* gamePath, char (&file)[kMaxFilePath],
+               char (&temporary)[kMaxFilePath + kTemporarySuffix]) {
+    if (!gameFilePath(gamePath, file, sizeof file)) return false;
+    const int length = std::snprintf(temporary, sizeof temporary, "%s.tmp", file);
+    return length > 0 && static_cast<size_t>(length) < sizeof temporary;
 }
 
 // The bytes reach the disk before the rename makes them the file: otherwise a power loss just
@@ -41,17 +45,19 @@ bool writeAndSync(const char* path, const void* bytes, size_t size) {
 }  // namespace
 
 bool writeTemporaryFile(const char* path, const void* bytes, size_t size) {
-    char temporary[kPathCapacity];
-    if (!temporaryPath(path, temporary)) return false;
+    char file[kMaxFilePath];
+    char temporary[kMaxFilePath + kTemporarySuffix];
+    if (!filePaths(path, file, temporary)) return false;
     if (writeAndSync(temporary, bytes, size)) return true;
     std::remove(temporary);
     return false;
 }
 
 bool replaceWithTemporaryFile(const char* path) {
-    char temporary[kPathCapacity];
-    if (!temporaryPath(path, temporary)) return false;
-    if (std::rename(temporary, path) == 0) return true;
+    char file[kMaxFilePath];
+    char temporary[kMaxFilePath + kTemporarySuffix];
+    if (!filePaths(path, file, temporary)) return false;
+    if (std::rename(temporary, file) == 0) return true;
     std::remove(temporary);
     return false;
 }

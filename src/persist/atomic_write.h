@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+// Paths are game paths ("Option/sav/save01.dat"), placed by platform/game_folders.h.
+
 // True when the file now holds exactly these bytes. Folders are never created.
 bool writeFileAtomically(const char* path, const void* bytes, size_t size);
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "persist/option_files.h"
+#include "platform/game_folders.h"
 #include "shell/game_globals.h"
 
 void resetAllData() {
@@ -32,8 +33,10 @@ void resetAllData() {
 
 void deleteAllFilesIn(const char* folder) {
     namespace fs = std::filesystem;
+    char path[kMaxFilePath];
+    if (!gameFilePath(folder, path, sizeof path)) return;
     std::error_code error;
-    fs::directory_iterator entries(folder, error);
+    fs::directory_iterator entries(path, error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         std::error_code statusError;
         // symlink_status looks at the entry itself, so a link to a file is never followed.

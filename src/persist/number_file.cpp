@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "persist/atomic_write.h"
+#include "platform/game_folders.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ bool parseNumberText(const char* text, size_t length, int64_t minValue, int64_t 
 }
 
 bool readNumberFile(const char* path, int64_t minValue, int64_t maxValue, int64_t* out) {
-    std::FILE* file = std::fopen(path, "rb");
+    char name[kMaxFilePath];
+    std::FILE* file = gameFilePath(path, name, sizeof name) ? std::fopen(name, "rb") : nullptr;
     if (!file) return false;
     char text[kTextCapacity];
     const size_t length = std::fread(text, 1, sizeof text, file);

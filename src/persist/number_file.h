@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+// Paths are game paths ("Option/screen.dat"), placed by platform/game_folders.h.
+
 // The leading integer of the text (white space skipped, sign allowed), or false when it holds
 // no number or one outside [minValue, maxValue]. Reads at most length bytes.
 bool parseNumberText(const char* text, size_t length, int64_t minValue, int64_t maxValue,

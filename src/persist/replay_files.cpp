@@ -9,6 +9,7 @@
 
 #include "persist/atomic_write.h"
 #include "persist/write_report.h"
+#include "platform/game_folders.h"
 #include "shell/game_globals.h"
 
 ReplayList replayList;
@@ -41,13 +42,23 @@ void insertSorted(const std::string& name) {
     list.count = std::min(list.count + 1, kMaxReplayFiles);
 }
 
+std::FILE* openForReading(const char* gamePath) {
+    char file[kMaxFilePath];
+    return gameFilePath(gamePath, file, sizeof file) ? std::fopen(file, "rb") : nullptr;
+}
+
+bool fileExists(const char* gamePath) {
+    char file[kMaxFilePath];
+    return gameFilePath(gamePath, file, sizeof file) && ::access(file, F_OK) == 0;
+}
+
 bool replayPath(const char* name, char (&path)[64]) {
     const int length = std::snprintf(path, sizeof path, "%s/%s", kReplayFolder, name);
     return length > 0 && static_cast<size_t>(length) < sizeof path;
 }
 
 ReplayRead readReplayPath(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = openForReading(path);
     if (!file) return ReplayRead::kUnreadable;
     int32_t length = 0;
     const ReplayRead read = readReplayStream(file, game.replay.replayBuffer, length);
@@ -63,7 +74,7 @@ ReplayRead readReplayPath(const char* path) {
 bool replayFilePlayable(const char* name) {
     char path[64];
     if (!replayPath(name, path)) return false;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = openForReading(path);
     if (!file) return false;
     const int first = std::fgetc(file);
     std::fclose(file);
@@ -75,8 +86,10 @@ bool replayFilePlayable(const char* name) {
 int listReplayFiles() {
     namespace fs = std::filesystem;
     replayList.count = 0;
+    char folder[kMaxFilePath];
+    if (!gameFilePath(kReplayFolder, folder, sizeof folder)) return 0;
     std::error_code error;
-    fs::directory_iterator entries(kReplayFolder, error);
+    fs::directory_iterator entries(folder, error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         std::error_code statusError;
         if (!fs::is_regular_file(entries->status(statusError))) continue;
@@ -110,7 +123,7 @@ bool nextReplayName(int difficulty, int32_t score, char (&name)[kReplayNameCapac
                           points, suffix);
         }
         char path[64];
-        if (replayPath(name, path) && ::access(path, F_OK) != 0) return true;
+        if (replayPath(name, path) && !fileExists(path)) return true;
     }
     return false;
 }

@@ -27,8 +27,7 @@ enum class ReplayRead { kLoaded, kUnreadable, kBadDifficulty };
 // Reads a replay from an open file into buffer: byte 0 must be a difficulty 0..3 (otherwise
 // nothing is changed); bytes past the file read as 0 and bytes past the buffer are ignored.
 // length is the number of bytes taken from the file.
-ReplayRead readReplayStream(std::FILE* file, uint8_t (&buffer)[kReplayBufferSize],
-                            int32_t& length);
+ReplayRead readReplayStream(std::FILE* file, uint8_t (&buffer)[kReplayBufferSize], int32_t& length);
 
 // Loads "replay/<name>" or the demonstration replay into the game's record: the buffer, the
 // difficulty from byte 0, replayFrame 1 and the end of the record. A refused file changes

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "persist/atomic_write.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "shell/game_globals.h"
 
@@ -19,7 +20,8 @@ bool slotPath(int slot, char (&path)[32]) {
 SlotRead readSaveSlotRecord(int slot, SaveSlotRecord& out) {
     char path[32];
     if (!slotPath(slot, path)) return SlotRead::kMissing;
-    std::FILE* file = std::fopen(path, "rb");
+    char name[kMaxFilePath];
+    std::FILE* file = gameFilePath(path, name, sizeof name) ? std::fopen(name, "rb") : nullptr;
     if (!file) return SlotRead::kMissing;
     char text[kSlotTextCapacity];
     const size_t length = std::fread(text, 1, sizeof text, file);

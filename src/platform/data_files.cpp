@@ -1,9 +1,7 @@
-// Data files read line by line, from a small fixed table of open files, and the program folder.
-#include <SDL.h>
-#include <unistd.h>
-
+// Data files read line by line, from a small fixed table of open files.
 #include <cstdio>
 
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,10 +17,11 @@ std::FILE* fileOf(int handle) {
 }  // namespace
 
 int openFile(const char* path) {
-    if (path == nullptr) return -1;
+    char file[kMaxFilePath];
+    if (!gameFilePath(path, file, sizeof file)) return -1;
     for (int slot = 0; slot < kMaxOpenFiles; ++slot) {
         if (openFiles[slot] != nullptr) continue;
-        openFiles[slot] = std::fopen(path, "rb");
+        openFiles[slot] = std::fopen(file, "rb");
         return openFiles[slot] != nullptr ? slot + 1 : -1;
     }
     return -1;
@@ -51,12 +50,4 @@ int closeFile(int handle) {
     std::fclose(file);
     openFiles[handle - 1] = nullptr;
     return 0;
-}
-
-bool enterProgramFolder() {
-    char* base = SDL_GetBasePath();
-    if (!base) return false;
-    const bool entered = chdir(base) == 0;
-    SDL_free(base);
-    return entered;
 }

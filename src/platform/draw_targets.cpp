@@ -1,5 +1,6 @@
 // Draw targets (the back buffer and drawable images), the clip rectangle, and reading pixels
 // back from the current target.
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -97,7 +98,8 @@ uint32_t readTargetPixel(int x, int y) {
 }
 
 int saveScreenToFile(int x1, int y1, int x2, int y2, const char* path) {
-    if (platform.renderer == nullptr || path == nullptr) return -1;
+    char file[kMaxFilePath];
+    if (platform.renderer == nullptr || !gameFilePath(path, file, sizeof file)) return -1;
     SDL_Rect area = {x1, y1, x2 - x1, y2 - y1};
     const SDL_Rect whole = {0, 0, platform.targetWidth, platform.targetHeight};
     if (!SDL_IntersectRect(&area, &whole, &area)) return -1;
@@ -106,7 +108,7 @@ int saveScreenToFile(int x1, int y1, int x2, int y2, const char* path) {
     if (picture == nullptr) return -1;
     int result = SDL_RenderReadPixels(platform.renderer, &area, SDL_PIXELFORMAT_BGR24,
                                       picture->pixels, picture->pitch);
-    if (result == 0) result = SDL_SaveBMP(picture, path);
+    if (result == 0) result = SDL_SaveBMP(picture, file);
     SDL_FreeSurface(picture);
     return result == 0 ? 0 : -1;
 }

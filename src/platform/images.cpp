@@ -1,6 +1,7 @@
 // Loading BMP and PNG images (whole or cut into cells) with the transparent colour applied.
 #include <SDL_image.h>
 
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -8,8 +9,9 @@ namespace {
 
 // Loads the file as 32-bit ARGB; pixels of the transparent colour become fully clear.
 SDL_Surface* loadArgbSurface(const char* path) {
-    if (path == nullptr) return nullptr;
-    SDL_Surface* loaded = IMG_Load(path);
+    char file[kMaxFilePath];
+    if (!gameFilePath(path, file, sizeof file)) return nullptr;
+    SDL_Surface* loaded = IMG_Load(file);
     if (loaded == nullptr) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

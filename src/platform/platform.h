@@ -95,10 +95,7 @@ struct JoypadDpadState {
 };
 int getJoypadXInputState(int pad, JoypadDpadState* out);
 
-// ---- clock and files ----------------------------------------------------------------------
-
-// Makes the folder of the running program the current folder; false when it cannot be found.
-bool enterProgramFolder();
+// ---- clock and files (paths are game paths: platform/game_folders.h) ----------------------------------------------------------------------
 
 int32_t getMilliseconds();
 void delayMilliseconds(int ms);  // sleeps (advances the virtual clock in headless mode)

@@ -1,4 +1,5 @@
 // Sounds over SDL2_mixer: WAV and OGG chunks, each played on up to maxOverlap channels at once.
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -48,8 +49,9 @@ void freeSoundEntry(HandleEntry& entry) {
 }
 
 int loadSound(const char* path, int maxOverlap) {
-    if (!platform.audioOpen || path == nullptr) return -1;
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    char name[kMaxFilePath];
+    if (!platform.audioOpen || !gameFilePath(path, name, sizeof name)) return -1;
+    SDL_RWops* file = SDL_RWFromFile(name, "rb");
     if (file == nullptr) return -1;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     if (chunk == nullptr) return -1;

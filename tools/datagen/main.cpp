@@ -1,5 +1,7 @@
-// The data generator: paints every picture of the image manifest into the game folder.
+// The data generator: paints every picture of the image manifest into the game folder, and
+// the program's icon into an icon theme folder.
 //   korvanth_datagen --out DIR [--allow-missing] [--only TEXT[,TEXT...]] [--contact DIR] [--jobs N]
+//   korvanth_datagen --icons DIR
 // Files whose bytes would not change are not rewritten, so a rebuild touches only what
 // changed. Without --allow-missing a path that no painter claims fails the run.
 #include <SDL.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "contact/contact_sheet.h"
+#include "icon/program_icon.h"
 #include "manifest_files.h"
 #include "paint/encode.h"
 #include "paint/text.h"
@@ -29,6 +32,7 @@ struct Options {
     std::string outDir;
     std::string only;
     std::string contactDir;
+    std::string iconDir;
     bool allowMissing = false;
     int jobs = 0;
 };
@@ -43,6 +47,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.only = argv[++i];
         else if (a == "--contact" && hasValue)
             o.contactDir = argv[++i];
+        else if (a == "--icons" && hasValue)
+            o.iconDir = argv[++i];
         else if (a == "--jobs" && hasValue)
             o.jobs = std::atoi(argv[++i]);
         else if (a == "--allow-missing")
@@ -50,7 +56,7 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else
             return false;
     }
-    return !o.outDir.empty();
+    return o.outDir.empty() != o.iconDir.empty();
 }
 
 // --only takes comma-separated fragments; a path containing any of them is painted.
@@ -88,13 +94,20 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, opt)) {
         std::fprintf(stderr,
                      "usage: korvanth_datagen --out DIR [--allow-missing] [--only TEXT] "
-                     "[--contact DIR] [--jobs N]\n");
+                     "[--contact DIR] [--jobs N]\n"
+                     "       korvanth_datagen --icons DIR\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     if (SDL_Init(0) != 0 || IMG_Init(IMG_INIT_PNG) == 0) {
         std::fprintf(stderr, "datagen: SDL start-up failed: %s\n", SDL_GetError());
         return 1;
+    }
+    if (!opt.iconDir.empty()) {
+        const bool written = datagen::writeProgramIcons(opt.iconDir);
+        IMG_Quit();
+        SDL_Quit();
+        return written ? 0 : 1;
     }
     for (const std::string& p : datagen::duplicateClaims())
         std::fprintf(stderr, "datagen: '%s' is claimed by two painters\n", p.c_str());

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "runner_options.h"
+#include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "shell/program.h"
+#include "shell/required_data.h"
 
 namespace {
 struct RunProgress {
@@ -53,6 +55,21 @@ bool savePng(const std::string& path) {
     return headlessSavePresentedPng(path.c_str());
 }
 
+// The build's game folder, or the folders an installed game would use.
+bool enterFolders(const RunnerOptions& options) {
+    if (!options.installed) {
+        if (chdir(options.gameDir.c_str()) == 0) return true;
+        std::fprintf(stderr, "korvanth-runner: cannot enter the game folder %s\n",
+                     options.gameDir.c_str());
+        return false;
+    }
+    char message[2 * kMaxFilePath + 256];
+    const FolderSetup setup =
+        setUpProgramFolders(kRequiredDataFiles, kRequiredDataFileCount, message, sizeof message);
+    if (setup != FolderSetup::kReady) std::fprintf(stderr, "korvanth-runner: %s\n", message);
+    return setup != FolderSetup::kNoData;
+}
+
 void onFramePresented(int frameIndex, void* user) {
     RunProgress& run = *static_cast<RunProgress*>(user);
     const auto& shots = run.options->shots;
@@ -80,11 +97,7 @@ int main(int argc, char** argv) {
         std::fputs(runnerUsage(), stdout);
         return 0;
     }
-    if (chdir(options.gameDir.c_str()) != 0) {
-        std::fprintf(stderr, "korvanth-runner: cannot enter the game folder %s\n",
-                     options.gameDir.c_str());
-        return 2;
-    }
+    if (!enterFolders(options)) return 2;
 
     RunProgress run;
     run.options = &options;

@@ -39,6 +39,11 @@ bool setGameDir(const std::string& value, RunnerOptions& options, std::string&) 
     return true;
 }
 
+bool setInstalled(const std::string&, RunnerOptions& options, std::string&) {
+    options.installed = true;
+    return true;
+}
+
 bool addScriptFile(const std::string& value, RunnerOptions& options, std::string& error) {
     return loadScriptFile(value, options.script, error);
 }
@@ -72,6 +77,7 @@ constexpr OptionEntry kOptions[] = {
     {"--input", true, addInputLine},     {"--shot", true, addShot},
     {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
     {"--help", false, setHelp},
+    {"--installed", false, setInstalled},
 };
 }  // namespace
 
@@ -86,7 +92,9 @@ const char* runnerUsage() {
            "                     an event at frame N acts once N frames were presented\n"
            "  --shot N:PATH      write the picture presented as frame N (from 0) as a PNG\n"
            "  --no-pixels        skip all drawing (fast runs; no --shot)\n"
-           "  --game-dir DIR     run in DIR (default: the build's game folder)\n";
+           "  --game-dir DIR     run in DIR (default: the build's game folder)\n"
+           "  --installed        find the data and the player's folder as the game does, from\n"
+           "                     where this runner lies (for testing an installed copy)\n";
 }
 
 bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::string& error) {

@@ -16,6 +16,7 @@ struct RunnerOptions {
     int maxFrames = 0;  // the window is closed once this many frames were presented; 0: no limit
     bool noPixels = false;
     std::string gameDir;
+    bool installed = false;  // find the folders as the game does, from where the runner lies
     std::vector<ScriptEvent> script;  // sorted by frame
     std::vector<FrameShot> shots;     // sorted by frame
     bool showHelp = false;

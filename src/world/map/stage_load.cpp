@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "audio/sound.h"
+#include "platform/game_folders.h"
 #include "resources/images.h"
 #include "shell/game_globals.h"
 #include "shell/resets.h"
@@ -35,7 +36,9 @@ bool readMap(const char* file, int number, const FmfLimits& limits, FmfHeader& h
              uint8_t* data, size_t capacity) {
     char path[64];
     std::snprintf(path, sizeof path, "data_noenc/map/stage%02d/%s", number, file);
-    if (readFmfFile(path, limits, header, data, capacity)) return true;
+    char name[kMaxFilePath];
+    if (gameFilePath(path, name, sizeof name) && readFmfFile(name, limits, header, data, capacity))
+        return true;
     std::fprintf(stderr, "korvanth: cannot load the stage map %s\n", path);
     return false;
 }
