@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: build (release with debug info) or build-asan
-# (AddressSanitizer + UndefinedBehaviorSanitizer, unit tests only).
+# Configures and builds one build folder: build (CMake's Release, -O3: the build a packager
+# makes) or build-asan (AddressSanitizer + UndefinedBehaviorSanitizer with debug info, unit
+# tests only). Both treat compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind=${1:-release}
 case "$kind" in
-  release) dir=build; flags=() ;;
+  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   # The sanitizer build borrows the data tree of the release build (build that first).
   asan) dir=build-asan; flags=(-DKORVANTH_SANITIZE=ON -DKORVANTH_BUILD_DATA=OFF -DCMAKE_BUILD_TYPE=Debug
                                "-DKORVANTH_DATA_FROM=$PWD/build/game") ;;
@@ -16,5 +17,5 @@ esac
 # A compiler cache, when the machine has one, makes rebuilds of several checkouts cheap.
 if command -v ccache >/dev/null; then flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 
-cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake -S . -B "$dir" -G Ninja -DKORVANTH_WERROR=ON "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"

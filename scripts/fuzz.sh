@@ -13,6 +13,7 @@ targets=("$@")
 
 dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DKORVANTH_FUZZ=ON -DKORVANTH_BUILD_DATA=OFF \
+  -DKORVANTH_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$dir" --target "${targets[@]}"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -19,6 +20,17 @@ constexpr int32_t kDefaultBalance[kBalanceDifficulties][kBalanceValues] = {
 
 constexpr int kLastLineRead = 35;
 constexpr int kLineBufferSize = 64;
+
+// A value out of bounds keeps its default and is named on stderr.
+void storeValue(int lineNumber, int difficulty, int index, int32_t value) {
+    if (value < kLowestBalanceValue || value > kHighestBalanceValue) {
+        std::fprintf(stderr, "korvanth: data/balance.txt line %d: %d is outside %d..%d, kept %d\n",
+                     lineNumber, value, kLowestBalanceValue, kHighestBalanceValue,
+                     kDefaultBalance[difficulty][index]);
+        return;
+    }
+    balanceTable[difficulty][index] = value;
+}
 
 }  // namespace
 
@@ -48,7 +60,7 @@ void loadBalance() {
         const int block = (lineNumber - 1) / 6;
         const int row = (lineNumber - 1) % 6;
         if (lineNumber >= 1 && block < kBalanceValues && row < kBalanceDifficulties) {
-            balanceTable[row][block] = leadingInteger(line);
+            storeValue(lineNumber, row, block, leadingInteger(line));
         }
     }
     closeFile(file);

@@ -37,8 +37,13 @@ int readLine(char* buffer, int size, int handle) {
         return -1;
     }
     // The part of a long line beyond the buffer is skipped, so the next read starts a new line.
-    for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
-        if (c != '\r' && kept < size - 1) buffer[kept++] = char(c);
+    for (; c != EOF && c != '\n' && c != '\r'; c = std::fgetc(file)) {
+        if (kept < size - 1) buffer[kept++] = char(c);
+    }
+    // A line ends with LF, CR LF or a CR alone (files saved by old Mac editors).
+    if (c == '\r') {
+        const int next = std::fgetc(file);
+        if (next != '\n' && next != EOF) std::ungetc(next, file);
     }
     buffer[kept] = '\0';
     return kept;

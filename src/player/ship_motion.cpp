@@ -59,14 +59,16 @@ void keepInside(double& position, double& step, double halfSize, int16_t margin)
     }
 }
 
+// The game's up is +x, the way the stage scrolls and the ship fires, and its right is +y; up
+// wins over down and left over right.
 void steerByInput() {
     ShipState& ship = game.ship;
-    ship.playerVX = directionHeld(kPadLeft)    ? -kShipSpeed
+    ship.playerVX = directionHeld(kPadUp)     ? kShipSpeed
+                    : directionHeld(kPadDown) ? -kShipSpeed
+                                              : 0.0;
+    ship.playerVY = directionHeld(kPadLeft)    ? -kShipSpeed
                     : directionHeld(kPadRight) ? kShipSpeed
                                                : 0.0;
-    ship.playerVY = directionHeld(kPadUp)     ? -kShipSpeed
-                    : directionHeld(kPadDown) ? kShipSpeed
-                                              : 0.0;
     if (ship.playerVX != 0.0 && ship.playerVY != 0.0) {
         ship.playerVX /= kDiagonalDivisor;
         ship.playerVY /= kDiagonalDivisor;

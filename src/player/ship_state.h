@@ -7,6 +7,11 @@
 #include "player/shot_table.h"
 #include "player/weapon_state.h"
 
+// The ship's shadow in the second shadow pass at every stage start: its scale, and how far
+// down-left of the ship it falls. The ending lowers both for the landing.
+constexpr double kStageShipShadowScale = 0.6;
+constexpr int16_t kStageShipShadowOffset = 64;
+
 struct ShipState {
     double playerX = -160.0;
     double playerY = 0.0;
@@ -29,6 +34,8 @@ struct ShipState {
     int16_t shipAlpha = 255;       // exhaust flame brightness
     int16_t forcedFlameSize = -1;  // -1 none; else the flame size a stage script imposes
     double frameStartY = 0.0;      // playerY when the frame began, for the banking
+    double shipShadowScale = kStageShipShadowScale;
+    int16_t shipShadowOffset = kStageShipShadowOffset;
     double optionX[2] = {-168.0, -168.0};
     double optionY[2] = {0.0, 0.0};
     int16_t optionFlash[2] = {};

@@ -9,6 +9,16 @@
 
 namespace {
 
+// Pictures cycle through 4 or 8 frames, and a projectile reads a count of 4 or more as having
+// shown its first cycle. A beam held for many minutes would overflow the count, so it folds
+// back by whole cycles of 8 first, and never below 8.
+constexpr int16_t kAnimFoldAt = 32760;
+constexpr int16_t kAnimFoldTo = 8;
+
+int16_t nextAnimFrame(int16_t frame) {
+    return frame + 1 >= kAnimFoldAt ? kAnimFoldTo : static_cast<int16_t>(frame + 1);
+}
+
 void runKindHandler(int slot) {
     switch (game.ship.shots.kind[slot]) {
         case kShotMain:
@@ -50,7 +60,7 @@ void applyCommonRules(int slot) {
     if (s.scaleTarget[slot] > 0.0 && s.age[slot] >= 3) {
         s.scale[slot] = approach(s.scale[slot], s.scaleTarget[slot], s.scaleTarget[slot]);
     }
-    if (s.age[slot] % 2 == 0) ++s.animFrame[slot];
+    if (s.age[slot] % 2 == 0) s.animFrame[slot] = nextAnimFrame(s.animFrame[slot]);
 }
 
 }  // namespace

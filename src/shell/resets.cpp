@@ -39,6 +39,8 @@ void stageStartReset() {
     ship.deathExplosionTimer = 0;
     ship.blinkTimer = 0;
     ship.playerAlive = 1;
+    ship.shipShadowScale = kStageShipShadowScale;
+    ship.shipShadowOffset = kStageShipShadowOffset;
 
     GameProgress& play = game.play;
     if (play.continueUsed == 0 && play.retryStage == 1) play.values = play.stageStartSnapshot;
@@ -50,6 +52,7 @@ void stageStartReset() {
 // bullets, wrecks, then effects, pop-ups and items are zeroed; the screen shake goes last.
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
+    game.map.layer5OnTop = 0;  // stage content raises it again when its scene needs it
     resetAllEnemies();
     resetMissiles();
     resetAllParts();

@@ -6,10 +6,11 @@
 // start values, and the hold counters to 0 so a key held while a game starts counts from 1.
 void newGameReset();
 
-// Every stage entry (from loadStage). A restart of the same stage that did not come from
-// CONTINUE gets the values the stage was first entered with; then the snapshot is taken.
+// Every stage entry (from loadStage): the ship alive with its stage-start shadow. A restart of
+// the same stage that did not come from CONTINUE gets the values the stage was first entered
+// with; then the snapshot is taken.
 void stageStartReset();
 
-// Every stage entry and checkpoint restart (from restartAtCheckpoint): the stage-end counter
-// and every entity table.
+// Every stage entry and checkpoint restart (from restartAtCheckpoint): the stage-end counter,
+// the layer-5-on-top flag and every entity table.
 void resetEntityTables();

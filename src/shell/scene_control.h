@@ -3,6 +3,16 @@
 
 #include <cstdint>
 
+// The scene loop that runs (the stage loop's pause and ending are told apart by their fields).
+enum SceneId : uint8_t {
+    kSceneLogo,
+    kSceneTitle,
+    kSceneLoading,  // the frame shown while the first stage loads
+    kSceneStage,
+    kSceneGameOver,
+    kSceneGameEnd,
+};
+
 struct SceneControl {
     uint8_t keepRunning = 1;     // 0 ends every loop and the program
     int16_t displayRestart = 0;  // 0 normal, 1 restart requested, 2 restarted
@@ -17,6 +27,7 @@ struct SceneControl {
     uint8_t dataResetNotice = 0;    // the title menu still has to show the data-reset notice
     int16_t configReturn = 0;       // configuration screen reopened after a display restart
     uint8_t stageLoadFailed = 0;    // a stage map was missing or damaged: the program ends
+    uint8_t activeScene = kSceneLogo;
 };
 
 // Every per-object and per-scene frame counter advances this way.

@@ -26,23 +26,25 @@ constexpr int kFastForwardSteps = 8;
 
 enum PauseItem : int16_t { kResume, kRestart, kSave, kLoad, kQuit, kPauseItemCount };
 
-// A press while a chosen pause item waits to act is ignored: the item acts as chosen.
-void togglePause(int16_t pauseWait) {
-    if (game.play.stage > kLastPausableStage || isPlayback()) return;
-    if (game.scene.paused && pauseWait > 0) return;
+// True when the pause opened on this frame. A press while a chosen pause item waits to act is
+// ignored: the item acts as chosen.
+bool togglePause(int16_t pauseWait) {
+    if (game.play.stage > kLastPausableStage || isPlayback()) return false;
+    if (game.scene.paused && pauseWait > 0) return false;
     const Options& o = game.options;
     const bool pressed = keyCounter(o.keyConfig[kKeyButtonPause]) == 1 ||
                          padCounter(o.padConfig[kPadPause]) == 1 || keyCounter(kKeyEscape) == 1;
-    if (!pressed) return;
+    if (!pressed) return false;
     if (game.play.stageClearCounter >= kPauseRefusedFrom) {
         game.scene.paused = 0;
-        return;
+        return false;
     }
     game.scene.paused = !game.scene.paused;
     if (game.scene.paused) {
         stopAllEffects();
         game.scene.pauseCursor = 0;
     }
+    return game.scene.paused != 0;
 }
 
 // Leaving a stage without a menu: SHOT in the demo or the end of its record, BOMB in any
@@ -171,7 +173,8 @@ void runStageFrames() {
     int16_t pauseWait = 0;
     for (;;) {
         readInput(true, true);
-        togglePause(pauseWait);
+        // A choice confirmed before the pause was closed does not carry over into the next.
+        if (togglePause(pauseWait)) pauseWait = 0;
         if (game.scene.paused) {
             runPauseFrame(pauseWait);
         } else {

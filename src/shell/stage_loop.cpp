@@ -35,9 +35,14 @@ bool restartsLikeANewGame() {
 void endStageEntry(int16_t stageAtEntry, int16_t difficultyAtEntry) {
     SceneControl& scene = game.scene;
     GameProgress& play = game.play;
-    if (scene.endReason == 1 && scene.keepRunning == 1)
+    if (scene.endReason == 1 && scene.keepRunning == 1) {
+        scene.activeScene = kSceneGameOver;
         scene.keepRunning = runGameOverScreen(false);
-    if (scene.endReason == 2 && scene.keepRunning == 1) scene.keepRunning = runGameOverScreen(true);
+    }
+    if (scene.endReason == 2 && scene.keepRunning == 1) {
+        scene.activeScene = kSceneGameEnd;
+        scene.keepRunning = runGameOverScreen(true);
+    }
     if (scene.endReason == 3) {
         play.lastClearedStage = 0;
         // The same stage at the same difficulty keeps its images and sounds.
@@ -75,6 +80,7 @@ void runStageLoop() {
         const int16_t stageAtEntry = game.play.stage;
         const int16_t difficultyAtEntry = game.play.difficulty;
 
+        scene.activeScene = kSceneStage;
         runStageFrames();
 
         releaseResultImage();

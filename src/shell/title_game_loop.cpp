@@ -51,11 +51,13 @@ void runTitleGameLoop() {
         releaseStageResources();
         if (logoDue) {
             logoDue = false;
+            scene.activeScene = kSceneLogo;
             scene.keepRunning = showLogo();
             if (!scene.keepRunning) break;
         }
         releaseEnemyImages();
         newGameReset();
+        scene.activeScene = kSceneTitle;
         scene.keepRunning = runTitleMenu();
         if (!scene.keepRunning) break;
         // The confirm that started the game is still held: the game counts it from 1 again.
@@ -63,6 +65,7 @@ void runTitleGameLoop() {
 
         scene.sceneFrame = 0;
         game.play.lastClearedStage = 0;
+        scene.activeScene = kSceneLoading;
         if (!presentLoadingFrame()) {
             scene.keepRunning = 0;
             game.play.stage = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "shell/temp_game_folder.h"
@@ -69,4 +70,38 @@ TEST(BalanceLine, LeadingIntegerReadsLikeAtoi) {
                           {"-99999999999", -2147483647 - 1}};
     for (const Case& c : cases)
         EXPECT_EQ(leadingInteger(c.text), c.value) << c.text;
+}
+
+// Values the formulas cannot hold keep their defaults, each named on one line of stderr.
+TEST_F(BalanceTest, OutOfBoundsValuesKeepTheirDefaults) {
+    struct Case {
+        const char* line;
+        int32_t value;
+        bool logged;
+    };
+    const Case cases[] = {{"0", 0, false},          {"100000", 100000, false},
+                          {"100001", 2050, true},   {"-1", 2050, true},
+                          {"21474837", 2050, true}, {"99999999999", 2050, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        writeTextFile("data/balance.txt", std::string("BALANCE\r\n") + c.line + "\r\n1600\r\n");
+        testing::internal::CaptureStderr();
+        loadBalance();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(balanceTable[0][0], c.value);
+        EXPECT_EQ(balanceTable[1][0], 1600);
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.logged ? 1 : 0) << log;
+    }
+}
+
+TEST_F(BalanceTest, LinesMayEndInCrAloneOrLfAlone) {
+    for (const char* end : {"\r", "\n"}) {
+        std::string text = balanceFile(40);
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+            text.replace(at, 2, end);
+        }
+        writeTextFile("data/balance.txt", text);
+        loadBalance();
+        EXPECT_EQ(balanceTable[3][5], 503);
+    }
 }

@@ -43,14 +43,25 @@ protected:
     std::filesystem::path file;
 };
 
+// LF, CR LF and a lone CR each end a line.
 TEST_F(DataFiles, LinesComeWithoutTheirEndings) {
-    write("alpha\r\nbeta\r\n\r\n12,34\nlast");
-    EXPECT_EQ(readAll(64), (std::vector<std::string>{"alpha", "beta", "", "12,34", "last"}));
-}
-
-TEST_F(DataFiles, LongLinesAreCutAndTheRestSkipped) {
-    write("0123456789abcdef\r\nnext\r\n");
-    EXPECT_EQ(readAll(8), (std::vector<std::string>{"0123456", "next"}));
+    struct Case {
+        const char* text;
+        int size;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"alpha\r\nbeta\r\n\r\n12,34\nlast", 64, {"alpha", "beta", "", "12,34", "last"}},
+        {"alpha\rbeta\r\r12,34\r", 64, {"alpha", "beta", "", "12,34"}},
+        {"alpha\n\rbeta", 64, {"alpha", "", "beta"}},
+        {"0123456789abcdef\r\nnext\r\n", 8, {"0123456", "next"}},  // long lines are cut
+        {"0123456789abcdef\rnext", 8, {"0123456", "next"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        write(c.text);
+        EXPECT_EQ(readAll(c.size), c.lines);
+    }
 }
 
 TEST_F(DataFiles, MissingFilesAndBadHandlesFail) {

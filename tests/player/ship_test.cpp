@@ -11,12 +11,13 @@ struct MoveCase {
     double vx, vy;
 };
 
-TEST_F(ShipTest, DirectionsMoveTheShipLeftAndUpWinningTiesDiagonalsSlower) {
+// Game directions: up is +x (toward the top of the upright picture), right is +y.
+TEST_F(ShipTest, DirectionsMoveTheShipUpAndLeftWinningTiesDiagonalsSlower) {
     const double d = 5.2 / 1.41;
     const MoveCase cases[] = {
-        {true, false, true, false, -5.2, 0.0}, {false, true, false, true, 0.0, -5.2},
-        {false, false, true, false, 5.2, 0.0}, {false, false, false, true, 0.0, 5.2},
-        {false, false, true, true, d, d},      {true, true, false, false, -d, -d},
+        {true, false, true, false, 0.0, -5.2}, {false, true, false, true, 5.2, 0.0},
+        {false, false, true, false, 0.0, 5.2}, {false, false, false, true, -5.2, 0.0},
+        {false, true, true, false, d, d},      {true, false, false, true, -d, -d},
     };
     for (const MoveCase& c : cases) {
         SetUp();
@@ -28,13 +29,14 @@ TEST_F(ShipTest, DirectionsMoveTheShipLeftAndUpWinningTiesDiagonalsSlower) {
         EXPECT_DOUBLE_EQ(game.ship.playerVX, c.vx);
         EXPECT_DOUBLE_EQ(game.ship.playerVY, c.vy);
         EXPECT_DOUBLE_EQ(game.ship.playerX, -160.0 + c.vx);
+        EXPECT_DOUBLE_EQ(game.ship.playerY, c.vy);
     }
     EXPECT_NEAR(d, 3.688, 0.001);
 }
 
 TEST_F(ShipTest, TheShipHoldsStillDuringTheFirst30FramesOfAScene) {
     game.scene.sceneFrame = 0;
-    directionHeld[kPadRight] = true;
+    directionHeld[kPadUp] = true;
     frames(30);
     EXPECT_DOUBLE_EQ(game.ship.playerX, -160.0);
     frame();
@@ -44,8 +46,8 @@ TEST_F(ShipTest, TheShipHoldsStillDuringTheFirst30FramesOfAScene) {
 TEST_F(ShipTest, TheMarginsKeepTheCentreInsideTheField) {
     game.ship.playerX = 302.0;
     game.ship.playerY = -382.0;
-    directionHeld[kPadRight] = true;
     directionHeld[kPadUp] = true;
+    directionHeld[kPadLeft] = true;
     frame();
     EXPECT_DOUBLE_EQ(game.ship.playerX, 304.0);
     EXPECT_DOUBLE_EQ(game.ship.playerY, -384.0);
@@ -146,11 +148,11 @@ TEST_F(ShipTest, ALostShipRestartsAtTheCheckpointWithThreeBombsOrEndsTheGame) {
     EXPECT_EQ(game.scene.endReason, 1);
 }
 
-TEST_F(ShipTest, TheShipBanksWithItsVerticalMotion) {
-    directionHeld[kPadUp] = true;
+TEST_F(ShipTest, TheShipBanksWithItsSidewaysMotion) {
+    directionHeld[kPadLeft] = true;
     frames(30);
     EXPECT_EQ(game.ship.tiltFrame, 0);
-    directionHeld[kPadUp] = false;
+    directionHeld[kPadLeft] = false;
     frames(10);
     EXPECT_EQ(game.ship.tiltFrame, 10);
 }

@@ -127,6 +127,23 @@ TEST_F(WeaponsTest, ReleasedLasersFadeOutAfterTheAutoFire) {
     EXPECT_EQ(framesToEndAfterRelease(head), 12 + 12);
 }
 
+// About 18 minutes of held fire bring the beam's picture counter to the int16 limit.
+TEST_F(WeaponsTest, ABeamHeldForLongKeepsCyclingItsPictures) {
+    arm(1, kWeaponBlue, 1);
+    shotHeld = true;
+    frames(10);
+    const int16_t& anim = game.ship.shots.animFrame[kLaserHeadSlot + kPodSlotShift];
+    game.ship.shots.animFrame[kLaserHeadSlot + kPodSlotShift] = 32750;
+    int previous = anim;
+    for (int f = 0; f < 40; ++f) {
+        frame();
+        ASSERT_GE(anim, 8);
+        EXPECT_LE((anim % 8 - previous % 8 + 8) % 8, 1) << "the picture skipped at " << anim;
+        previous = anim;
+    }
+    EXPECT_LT(anim, 100);  // it folded back
+}
+
 TEST_F(WeaponsTest, BlueHeadsByLevel) {
     const int16_t heads[6][3] = {
         {}, {15}, {15, 50}, {15, 50}, {15, 50, 85}, {15, 50, 85},

@@ -328,3 +328,31 @@ TEST_F(ProgramFlowTest, ADataResetRestartsTheDisplayWithoutTheLogo) {
     EXPECT_EQ(readTextFile("Option/screen.dat"), "1011\r\n");
     EXPECT_EQ(readTextFile("Option/volumese.dat"), "50\r\n");
 }
+
+TEST_F(ProgramFlowTest, AChoiceConfirmedBeforeThePauseClosedDoesNotActWhenItReopens) {
+    int confirmFrame = -1;
+    int reopenFrame = -1;
+    bool closed = false;
+    run([&](int frame) {
+        if (frame == 1 || (inTitle() && frame % 10 == 0)) tap(kKeyReturn);
+        if (inStageFrame() && game.scene.sceneFrame == 10 && confirmFrame < 0) tap(kKeyEscape);
+        if (inPause() && confirmFrame < 0) {
+            if (game.scene.pauseCursor == 0) tap(kKeyUp);  // wraps to QUIT
+            if (game.scene.pauseCursor == 4) {
+                tap(kKeyReturn);
+                confirmFrame = frame;
+            }
+        } else if (inPause() && !closed && frame == confirmFrame + 6) {
+            tap(kKeyEscape);  // closed while the choice blinks
+            closed = true;
+        } else if (closed && reopenFrame < 0 && inStageFrame() && frame >= confirmFrame + 12) {
+            tap(kKeyEscape);
+            reopenFrame = frame;
+        }
+        if (reopenFrame >= 0 && frame == reopenFrame + 40) headlessCloseWindow();
+    });
+    ASSERT_GE(reopenFrame, 0);
+    EXPECT_EQ(frames.back().stage, 1);  // QUIT never acted
+    EXPECT_EQ(frames.back().paused, 1);
+    EXPECT_FALSE(stuck);
+}

@@ -85,6 +85,8 @@ TEST(Resets, StageEntryRestoresTheSnapshotOnlyForAPlainRetry) {
         game.play.continueUsed = c.continueUsed;
         game.play.retryStage = c.retryStage;
         game.ship.deathTimer = 50;
+        game.ship.shipShadowScale = 1.0;  // as the ending leaves them
+        game.ship.shipShadowOffset = 20;
 
         stageStartReset();
 
@@ -93,14 +95,18 @@ TEST(Resets, StageEntryRestoresTheSnapshotOnlyForAPlainRetry) {
         expectValues(game.play.stageStartSnapshot, expected);
         EXPECT_EQ(game.play.livesShown, expected.livesStock);
         EXPECT_EQ(game.ship.deathTimer, 0);
+        EXPECT_DOUBLE_EQ(game.ship.shipShadowScale, 0.6);
+        EXPECT_EQ(game.ship.shipShadowOffset, 64);
     }
 }
 
-TEST(Resets, EntityResetStopsTheShakeAndTheStageEnd) {
+TEST(Resets, EntityResetStopsTheShakeAndTheStageEndAndLowersLayerFive) {
     resetGameState();
     game.shake = ShakeState{1, 3, 16, 8, 4, -4};
     game.map.stageEndCounter = 1000;
+    game.map.layer5OnTop = 1;
     resetEntityTables();
+    EXPECT_EQ(game.map.layer5OnTop, 0);
     EXPECT_EQ(game.shake.active, 0);
     EXPECT_EQ(game.shake.amplitude, 0);
     EXPECT_EQ(game.shake.shakeX, 0);

@@ -16,7 +16,6 @@ wall concrete rect 5 1 2 2
 block rock 1 4 ur
 speed 0 2
 mode 7 sky
-stop 7
 start 0
 checkpoint 3
 loop 4 6
@@ -80,7 +79,6 @@ TEST(Mapc, SmallStageCompilesToHandCheckedCells) {
         {3, 0, 0, 0x0000, "no enemy"},
         {4, 0, 0, 0x0402, "speed marker 66 in row 0"},
         {4, 7, 5, 0x020E, "sky mode marker 46 in the last row"},
-        {4, 7, 1, 0x0500, "stop column 80 in the first open row"},
         {4, 0, 1, 0x0503, "start position 83"},
         {4, 3, 1, 0x0504, "first checkpoint 84"},
         {4, 4, 1, 0x050C, "loop start 92"},
@@ -133,6 +131,17 @@ TEST(Mapc, MarkersMoveOffWallsIntoOpenCells) {
     EXPECT_EQ(compiledCell(c.map, 4, 1, 1), chipCell(67));
     EXPECT_EQ(compiledCell(c.map, 4, 1, 2), chipCell(46));
     EXPECT_EQ(compiledCell(c.map, 4, 2, 2), chipCell(52));
+}
+
+// The scroll runs on through the stage end and the tally: the map goes on past the stop.
+TEST(Mapc, TheStopMarkerNeedsTheStageEndsRunOfMapAfterIt) {
+    const Compiled fits = compile("stage 1\nsize 80 3\nstop 7\n");
+    ASSERT_TRUE(fits.ok) << fits.error;
+    EXPECT_EQ(compiledCell(fits.map, 4, 7, 1), chipCell(80));
+    const Compiled tooClose = compile("stage 1\nsize 80 3\nstart 0\nstop 8\n");
+    EXPECT_FALSE(tooClose.ok);
+    EXPECT_NE(tooClose.error.find("line 4: the stop marker needs 72 columns"), std::string::npos)
+        << tooClose.error;
 }
 
 TEST(Mapc, RoundFillsInsideCornersWithQuarterBlocks) {

@@ -4,6 +4,13 @@ namespace {
 
 enum Layer { kBack, kShadow, kTerrain, kKinds, kCodes, kParams };
 
+constexpr int kStopCode = 80;
+// After the stop column reaches the screen's leading edge the scroll runs on at 2.4 pixels a
+// frame through the 397 frames of the stage-end sequence and at least 500 of the result
+// tally: 67 columns, and 4 more when the scroll was at the fastest marker speed and still
+// slowing down. The map must hold terrain for all of them.
+constexpr int kColumnsPastStop = 72;
+
 struct Builder {
     const StageDraft& d;
     CompiledMap& out;
@@ -101,6 +108,11 @@ struct Builder {
             if (codes[i] != 0) return fail(m.line, "a path cell must have no wall");
             codes[i] = int16_t(m.code);
             claimed[i] = true;
+        }
+        for (const Marker& m : d.markers) {
+            if (m.code == kStopCode && d.width - 1 - m.column < kColumnsPastStop)
+                return fail(m.line, "the stop marker needs " + std::to_string(kColumnsPastStop) +
+                                        " columns of map after it for the stage end and tally");
         }
         return true;
     }

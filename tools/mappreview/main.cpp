@@ -17,6 +17,14 @@ constexpr int kCell = 16;           // preview pixels per map cell
 constexpr int kStripColumns = 100;  // map columns per strip
 constexpr int kLabelBand = 14;      // pixels above each strip for column numbers
 
+// A label such as "CP3". Built with snprintf: GCC 12 at -O3 misreads the inlined
+// concatenation of a literal and a std::string as overlapping copies (-Wrestrict).
+std::string numbered(const char* prefix, int number) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%s%d", prefix, number);
+    return label;
+}
+
 struct Preview {
     SDL_Surface* out = nullptr;
     FmfHeader header{};
@@ -99,7 +107,7 @@ struct Preview {
             for (uint32_t r = 0; r < header.height; ++r) {
                 const int code = chipAt(4, int(c), int(r));
                 if (code >= 64 && code <= 79)
-                    columnLine(int(c), 0xffffff, "V" + std::to_string(code - 64), 0);
+                    columnLine(int(c), 0xffffff, numbered("V", code - 64), 0);
                 else if (code == 45 || code == 46)
                     columnLine(int(c), 0xff80ff, code == 45 ? "GROUND" : "SKY", 1);
                 else if (code == 80)
@@ -109,10 +117,10 @@ struct Preview {
                 else if (code == 83)
                     columnLine(int(c), 0x40ff40, "START", 4);
                 else if (code >= 84 && code <= 91)
-                    columnLine(int(c), 0x40ff40, "CP" + std::to_string(++checkpoint), 4);
+                    columnLine(int(c), 0x40ff40, numbered("CP", ++checkpoint), 4);
                 else if (code >= 92 && code <= 95)
                     columnLine(int(c) + (code % 2), 0x40c0ff,
-                               (code % 2 ? "LOOP<" : "LOOP>") + std::to_string((code - 92) / 2), 5);
+                               numbered(code % 2 ? "LOOP<" : "LOOP>", (code - 92) / 2), 5);
                 else if (code >= 47 && code <= 63) {
                     const SDL_Point p = cellAt(int(c), int(r));
                     text(p.x + 2, p.y + 3, code == 47 ? "E" : std::to_string(code - 48), 0x80ffff,

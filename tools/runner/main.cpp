@@ -1,6 +1,8 @@
 // korvanth-runner: runs the whole program headless, feeds it timed input through the frame
-// hook, saves chosen frames as PNG files and reports how fast the frames went.
+// hook, saves chosen frames as PNG files, reports how fast the frames went and, when asked,
+// the state the run ended in and the state digest along the way.
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,10 +11,12 @@
 #include <unistd.h>
 
 #include "runner_options.h"
+#include "runner_state.h"
 #include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "shell/program.h"
 #include "shell/required_data.h"
+#include "shell/state_digest.h"
 
 namespace {
 struct RunProgress {
@@ -20,6 +24,8 @@ struct RunProgress {
     size_t nextEvent = 0;
     size_t nextShot = 0;
     int failedShots = 0;
+    int stagesCleared = 0;
+    StateReport lastState;  // after the last presented frame
 };
 
 void applyEvent(const ScriptEvent& event) {
@@ -55,6 +61,33 @@ bool savePng(const std::string& path) {
     return headlessSavePresentedPng(path.c_str());
 }
 
+// The state is read here, while the frame is on screen: once the window closes, the loops
+// unwind and put the game back to the title.
+void recordState(RunProgress& run, int presented) {
+    const RunnerOptions& options = *run.options;
+    if (stageCompletesThisFrame()) run.stagesCleared += 1;
+    if (!options.statePath.empty()) run.lastState = captureState(presented, run.stagesCleared);
+    if (options.digestEvery > 0 && presented % options.digestEvery == 0) {
+        const uint64_t digest = options.statePath.empty() ? stateDigest() : run.lastState.digest;
+        std::printf("frame %d digest %016" PRIx64 "\n", presented, digest);
+    }
+}
+
+bool writeState(const RunProgress& run) {
+    const std::string& path = run.options->statePath;
+    if (path == "-") {
+        writeStateJson(stdout, run.lastState);
+        return true;
+    }
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) {
+        std::fprintf(stderr, "korvanth-runner: could not write %s\n", path.c_str());
+        return false;
+    }
+    writeStateJson(out, run.lastState);
+    return std::fclose(out) == 0;
+}
+
 // The build's game folder, or the folders an installed game would use.
 bool enterFolders(const RunnerOptions& options) {
     if (!options.installed) {
@@ -72,6 +105,7 @@ bool enterFolders(const RunnerOptions& options) {
 
 void onFramePresented(int frameIndex, void* user) {
     RunProgress& run = *static_cast<RunProgress*>(user);
+    recordState(run, frameIndex + 1);
     const auto& shots = run.options->shots;
     for (; run.nextShot < shots.size() && shots[run.nextShot].frame <= frameIndex; ++run.nextShot) {
         const FrameShot& shot = shots[run.nextShot];
@@ -119,7 +153,11 @@ int main(int argc, char** argv) {
                      options.shots[i].frame, options.shots[i].path.c_str());
         run.failedShots += 1;
     }
-    std::printf("korvanth-runner: %d frames in %.3f s, %.1f frames/s, program result %d\n", frames,
-                seconds, seconds > 0.0 ? frames / seconds : 0.0, result);
-    return result == 0 && run.failedShots == 0 ? 0 : 1;
+    // With the state on standard output, the summary moves aside so the JSON stands alone.
+    std::FILE* summary = options.statePath == "-" ? stderr : stdout;
+    std::fprintf(summary,
+                 "korvanth-runner: %d frames in %.3f s, %.1f frames/s, program result %d\n", frames,
+                 seconds, seconds > 0.0 ? frames / seconds : 0.0, result);
+    const bool stateWritten = options.statePath.empty() || writeState(run);
+    return result == 0 && run.failedShots == 0 && stateWritten ? 0 : 1;
 }

@@ -67,6 +67,21 @@ bool addShot(const std::string& value, RunnerOptions& options, std::string& erro
     return true;
 }
 
+bool setStatePath(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (value.empty()) {
+        error = "--state needs a file name or -";
+        return false;
+    }
+    options.statePath = value == "-" ? value : std::filesystem::absolute(value).string();
+    return true;
+}
+
+bool setDigestEvery(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (parseCount(value, options.digestEvery) && options.digestEvery > 0) return true;
+    error = "--digest-every needs a frame count above 0, not '" + value + "'";
+    return false;
+}
+
 bool setHelp(const std::string&, RunnerOptions& options, std::string&) {
     options.showHelp = true;
     return true;
@@ -76,6 +91,7 @@ constexpr OptionEntry kOptions[] = {
     {"--frames", true, setFrames},       {"--script", true, addScriptFile},
     {"--input", true, addInputLine},     {"--shot", true, addShot},
     {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
+    {"--state", true, setStatePath},     {"--digest-every", true, setDigestEvery},
     {"--help", false, setHelp},
     {"--installed", false, setInstalled},
 };
@@ -92,6 +108,10 @@ const char* runnerUsage() {
            "                     an event at frame N acts once N frames were presented\n"
            "  --shot N:PATH      write the picture presented as frame N (from 0) as a PNG\n"
            "  --no-pixels        skip all drawing (fast runs; no --shot)\n"
+           "  --state PATH       after the run write the state after the last presented frame\n"
+           "                     as one line of JSON to PATH (- for standard output, which\n"
+           "                     then moves the summary line to standard error)\n"
+           "  --digest-every N   print 'frame F digest HEX' after every Nth presented frame\n"
            "  --game-dir DIR     run in DIR (default: the build's game folder)\n"
            "  --installed        find the data and the player's folder as the game does, from\n"
            "                     where this runner lies (for testing an installed copy)\n";

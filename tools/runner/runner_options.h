@@ -19,6 +19,8 @@ struct RunnerOptions {
     bool installed = false;  // find the folders as the game does, from where the runner lies
     std::vector<ScriptEvent> script;  // sorted by frame
     std::vector<FrameShot> shots;     // sorted by frame
+    std::string statePath;            // where the state printout goes ("-": stdout); "" none
+    int digestEvery = 0;              // print the state digest every this many frames; 0 never
     bool showHelp = false;
 };
 

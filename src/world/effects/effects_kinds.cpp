@@ -267,8 +267,9 @@ bool stageHasDust() {
     return game.play.stage == 2 || game.play.stage == 3;
 }
 
+// Stages without dust free a dust effect at once, so it cannot hold its slot for ever.
 void dust(Effect& e) {
-    if (!stageHasDust()) return;
+    if (!stageHasDust()) return freeEffect(e);
     firstRun(e, 32, kRecordBlendNormal, 255);
     if (e.age % 9 == 0) ++e.frame;
     e.x += scrollSpeed();

@@ -91,4 +91,6 @@ void spawnOpeningEnemies() {
         default:
             break;
     }
+    // From now on a lost ship restarts at the first checkpoint, past the stage's opening.
+    map.checkpointIndex = 1;
 }

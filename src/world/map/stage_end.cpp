@@ -39,6 +39,8 @@ void updateStageEnd() {
         if (!hasStop || 640.0 - map.scrollX >= map.stageEndStopX) counter = kEndCounting;
     } else if (counter >= kEndCounting && counter < kStageFinished) {
         counter += 1;
+        // The tally starts: explosions left on screen burn out silently.
+        if (counter == kAutoPilotFrame) game.fx.explosionSoundsOn = 0;
         if (counter == kAutoPilotFrame && game.ship.controlMode != kAutoPilot) startAutoPilot();
         if (counter >= kCountingEnds) counter = kStageFinished;
     }

@@ -124,6 +124,7 @@ void restartAtCheckpoint() {
     resetEntityTables();
     stopAllEffects();
     resetMusicFade();
+    game.fx.explosionSoundsOn = 1;
 
     const int restartColumn = static_cast<int>(restartX) / kCellPixels;
     for (int loop = 0; loop < kLoopSections; ++loop)

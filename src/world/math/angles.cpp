@@ -21,12 +21,14 @@ int16_t wrapAngle(int16_t angle) {
 
 double wrapAngleF(double angle) {
     if (angle >= 0.0 && angle < 1024.0) return angle;
+    // An infinite or undefined angle has no place on the circle; 0 keeps what turns by it sane.
+    if (!std::isfinite(angle)) return 0.0;
     // fmod gives the same value as stepping by whole turns (those steps are exact), but
-    // cannot spin forever on a huge or infinite input. Adding 0.0 turns -0 into +0, as the
-    // stepping would.
+    // cannot spin forever on a huge input. Adding 0.0 turns -0 into +0, as the stepping would.
     double r = std::fmod(angle, 1024.0);
     if (r < 0.0) r += 1024.0;
-    return r + 0.0;
+    // A tiny negative remainder rounds up to a whole turn, which is 0.
+    return r < 1024.0 ? r + 0.0 : 0.0;
 }
 
 double angleToRadians(int16_t angle) {
@@ -86,5 +88,7 @@ double clampAngleToArc(double angle, int16_t base, int16_t lowOffset, int16_t hi
 void turnByDistanceRate(double distance, double rate, double& angle) {
     if (rate == 0.0) return;
     const double step = std::fabs(rate) / 3.0 * 9.0 * (20.0 / distance) + 1.0;
+    // A distance of 0 (or one so small the step overflows) gives no step a turn can take.
+    if (!std::isfinite(step)) return;
     angle = wrapAngleF(rate > 0.0 ? angle + step : angle - step);
 }

@@ -6,16 +6,20 @@
 #include "shell/game_globals.h"
 #include "world/scoring/sound_slots.h"
 
+// Summed in 64 bits, so that no award can wrap the counter or the score.
 void addScore(int32_t amount, bool allowExtend) {
     GameValues& values = game.play.values;
-    values.extendCounter += amount;
-    if (values.extendCounter >= kPointsPerExtend) {
-        values.extendCounter -= kPointsPerExtend;
+    const int64_t counter = int64_t{values.extendCounter} + amount;
+    values.extendCounter = static_cast<int32_t>(counter);
+    if (counter >= kPointsPerExtend) {
+        // Millions crossed at once give one life; the counter keeps what lies past the last.
+        values.extendCounter = static_cast<int32_t>(counter % kPointsPerExtend);
         if (allowExtend) {
             values.livesStock += 1;
             game.play.livesShown = values.livesStock;
             requestEffect(kExtendSound);
         }
     }
-    values.score = std::min(values.score + amount, kScoreCap);
+    values.score =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{values.score} + amount, kScoreCap));
 }

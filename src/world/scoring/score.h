@@ -7,5 +7,6 @@ constexpr int32_t kScoreCap = 99999999;
 constexpr int32_t kPointsPerExtend = 1000000;
 
 // Adds points; each full million since the last extend gives one more life when allowExtend
-// (one at most per call, however many millions the amount crosses).
+// (one at most per call, however many millions the amount crosses: the extend counter stays
+// within 0..999,999).
 void addScore(int32_t amount, bool allowExtend);

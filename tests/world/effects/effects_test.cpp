@@ -119,6 +119,17 @@ TEST_F(EffectsTest, EffectsDriftWithTheMapUnlessFixed) {
     EXPECT_DOUBLE_EQ(effect(fixed).x, 0.0);
 }
 
+TEST_F(EffectsTest, DustAnimatesOnTheDustyStagesAndIsFreedAtOnceElsewhere) {
+    for (int16_t stage : {1, 2, 3, 8}) {
+        SCOPED_TRACE(stage);
+        SetUp();
+        game.play.stage = stage;
+        const int slot = spawnEffect(30, 0, 0, 0, 0, 1, 3, 0);
+        updateEffectLayer(3);
+        EXPECT_EQ(effect(slot).state != 0, stage == 2 || stage == 3);
+    }
+}
+
 TEST_F(EffectsTest, ExplosionMakersSpreadTheirPiecesOverTheirLayers) {
     explodeSmall(2, true, false, 0, 0);
     EXPECT_EQ(countInUse(2), 3 + 2 + 6);

@@ -151,8 +151,10 @@ TEST_F(ScrollTest, StageEndSequence) {
         updateScroll();
     EXPECT_EQ(game.map.stageEndCounter, 339);
     EXPECT_EQ(game.ship.controlMode, 0);
+    EXPECT_EQ(game.fx.explosionSoundsOn, 1);
     updateScroll();
-    EXPECT_EQ(game.ship.controlMode, 1);  // auto-pilot from 340 on
+    EXPECT_EQ(game.ship.controlMode, 1);      // auto-pilot from 340 on
+    EXPECT_EQ(game.fx.explosionSoundsOn, 0);  // the tally is quiet
     EXPECT_EQ(game.images.resultImageLoaded, 1);
     for (int frame = 0; frame < 59; ++frame)
         updateScroll();
@@ -170,6 +172,32 @@ TEST_F(ScrollTest, StageEndSequence) {
     game.ship.playerX = -160.0;
     updateScroll();
     EXPECT_EQ(game.play.stageClearCounter, 100000);
+
+    restartAtCheckpoint();
+    EXPECT_EQ(game.fx.explosionSoundsOn, 1);
+}
+
+// The opening controllers come once, at the first frame of a stage entered from its start;
+// after that a lost ship restarts at the first checkpoint on every stage.
+TEST_F(ScrollTest, TheOpeningSpawnsItsControllerAndMovesToTheFirstCheckpoint) {
+    struct Case {
+        int16_t stage;
+        int kindCode;  // -1: none
+    };
+    for (const Case c : {Case{1, 185}, Case{2, -1}, Case{7, 97}, Case{11, 88}}) {
+        SCOPED_TRACE(c.stage);
+        SetUp();
+        game.play.stage = c.stage;
+        game.scene.sceneFrame = 1;
+        spawnOpeningEnemies();
+        ASSERT_EQ(spawned().size(), c.kindCode < 0 ? 0u : 1u);
+        if (c.kindCode >= 0) {
+            EXPECT_EQ(spawned()[0].kindCode, c.kindCode);
+        }
+        EXPECT_EQ(game.map.checkpointIndex, 1);
+        spawnOpeningEnemies();  // past the opening, frame 1 spawns nothing more
+        EXPECT_EQ(spawned().size(), c.kindCode < 0 ? 0u : 1u);
+    }
 }
 
 TEST_F(ScrollTest, StageEndWithoutStopMarkerCountsAtOnce) {

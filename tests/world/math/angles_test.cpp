@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 struct AimCase {
@@ -36,8 +37,24 @@ TEST(AngleWrap, IntegerAndRealWraps) {
     EXPECT_DOUBLE_EQ(wrapAngleF(-1.5), 1022.5);
     EXPECT_DOUBLE_EQ(wrapAngleF(2048.25), 0.25);
     EXPECT_FALSE(std::signbit(wrapAngleF(-1024.0)));  // a whole turn back is +0, not -0
-    const double huge = wrapAngleF(1e300);            // must not spin forever
-    EXPECT_TRUE(huge >= 0.0 && huge < 1024.0);
+    EXPECT_DOUBLE_EQ(wrapAngleF(-1e-20), 0.0);        // rounds up to a whole turn, which is 0
+
+    // Values from long runs or broken arithmetic still land on the circle (and a huge one
+    // must not spin forever).
+    const double hostile[] = {-1e-20,
+                              -1e-300,
+                              -std::numeric_limits<double>::denorm_min(),
+                              -1024.0 * (1 + 1e-16),
+                              1e300,
+                              -1e300,
+                              1023.9999999999999,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (double a : hostile) {
+        const double w = wrapAngleF(a);
+        EXPECT_TRUE(w >= 0.0 && w < 1024.0) << a << " gave " << w;
+    }
 
     EXPECT_DOUBLE_EQ(angleToRadians(-768), 256 * 0.006135);
 }
@@ -84,4 +101,8 @@ TEST(TurnByDistanceRate, StepSignFollowsRate) {
     EXPECT_DOUBLE_EQ(angle, 1020);
     turnByDistanceRate(20, 0, angle);
     EXPECT_DOUBLE_EQ(angle, 1020);
+    for (double distance : {0.0, -0.0, 1e-320}) {  // no step size: the angle stays
+        turnByDistanceRate(distance, 3, angle);
+        EXPECT_DOUBLE_EQ(angle, 1020) << distance;
+    }
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "score_fixture.h"
 #include "world/scoring/balance_formulas.h"
 
@@ -85,4 +89,33 @@ TEST_F(ScoreTest, HitPointsGrowWithRankAndWeaponLevels) {
         game.play.values.weaponLevel[1] = c.right;
         EXPECT_EQ(scaleHitPoints(c.base, c.rank), c.expected) << c.base << " " << c.rank;
     }
+}
+
+// Balance values at the bounds the file loader keeps them in: no formula may overflow (the
+// sanitizer build stops on it) and the results stay what the arithmetic says.
+TEST_F(ScoreTest, TheFormulasHoldEveryValueTheBalanceFileMayGive) {
+    for (const int32_t low : {kLowestBalanceValue, kHighestBalanceValue}) {
+        for (int difficulty = 0; difficulty < kBalanceDifficulties; ++difficulty) {
+            // Neighbouring difficulties at opposite bounds: the blends mix the extremes.
+            const int32_t value = difficulty % 2 == 0 ? low : kHighestBalanceValue - low;
+            std::fill(std::begin(balanceTable[difficulty]), std::end(balanceTable[difficulty]),
+                      value);
+        }
+        for (int16_t difficulty = 0; difficulty < 4; ++difficulty) {
+            for (int16_t stage = 0; stage <= 11; ++stage) {
+                playAt(difficulty, stage);
+                for (int32_t mix : {0, 50, 100, 101, 2000}) {
+                    for (int32_t rank : {0, 1000}) {
+                        EXPECT_GE(fireInterval(1000, mix, rank), 2);
+                        EXPECT_TRUE(std::isfinite(fireRate(6.2, mix, rank)));
+                        EXPECT_GE(bulletSpeed(8.5, mix, rank), 0.0);
+                    }
+                }
+            }
+        }
+    }
+    std::fill(std::begin(balanceTable[3]), std::end(balanceTable[3]), kHighestBalanceValue);
+    playAt(3, 1);  // INSANE at the upper bound everywhere, unblended
+    EXPECT_EQ(fireInterval(240, 50, 0), 48000);
+    EXPECT_DOUBLE_EQ(bulletSpeed(8.5, 50, 0), 1000.0);
 }

@@ -18,11 +18,12 @@ struct ExtendCase {
 
 TEST_F(ScoreTest, EachMillionGivesOneExtendAtMostOncePerAddition) {
     const ExtendCase cases[] = {
-        {0, 999999, true, 3, 999999},    // one short
-        {999999, 1, true, 4, 0},         // exactly the million
-        {0, 2500000, true, 4, 1500000},  // two millions at once: one life
-        {999999, 1, false, 3, 0},        // the million passes without a life
-        {2500000, 1, true, 5, 500001},   // the remainder extends at the next addition
+        {0, 999999, true, 3, 999999},     // one short
+        {999999, 1, true, 4, 0},          // exactly the million
+        {0, 2500000, true, 4, 500000},    // two millions at once: one life
+        {999999, 1, false, 3, 0},         // the million passes without a life
+        {2500000, 1, true, 4, 500001},    // and the millions passed give no life later
+        {0, INT32_MAX, true, 4, 483647},  // the counter stays below a million
     };
     for (const ExtendCase& c : cases) {
         freshGame();
@@ -44,6 +45,8 @@ TEST_F(ScoreTest, TheScoreStopsAtTheCap) {
     addScore(5000, false);
     EXPECT_EQ(game.play.values.score, kScoreCap);
     addScore(60000000, false);
+    EXPECT_EQ(game.play.values.score, kScoreCap);
+    addScore(INT32_MAX, false);
     EXPECT_EQ(game.play.values.score, kScoreCap);
 }
 

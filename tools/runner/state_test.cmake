@@ -1,0 +1,62 @@
+# End to end through the state printout, in a fresh game folder (default options): holding Up
+# for 30 frames in stage 1 moves the ship 30 steps of 5.2 pixels toward the top of the upright
+# picture and not sideways; the digest repeats with the run and parts with it.
+set(folder ${WORK}/game)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${folder}/Option/sav ${folder}/replay ${folder}/ScreenShots)
+foreach(tree data data_noenc)
+  file(CREATE_LINK ${GAME_DIR}/${tree} ${folder}/${tree} SYMBOLIC)
+endforeach()
+
+# Logo skipped at frame 2, stage 1 started at frame 40; the ship answers from its 30th frame.
+# The window closes after frame 130, and the frame after it is the last presented.
+set(common --game-dir ${folder} --no-pixels --frames 130 --input "2 down Return"
+           --input "3 up Return" --input "40 down Return" --input "41 up Return")
+set(holdUp --input "80 down Up" --input "110 up Up")
+
+function(run_state out)
+  execute_process(COMMAND ${RUNNER} ${common} ${ARGN} --state -
+                  OUTPUT_VARIABLE json ERROR_VARIABLE summary RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "korvanth-runner failed with ${result}: ${summary}")
+  endif()
+  set(${out} "${json}" PARENT_SCOPE)
+endfunction()
+
+function(expect_equal what actual expected)
+  if(NOT "${actual}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${what}: ${actual}, expected ${expected}")
+  endif()
+endfunction()
+
+run_state(still)
+run_state(held ${holdUp})
+run_state(again ${holdUp})
+
+foreach(field frames scene stage stageCleared)
+  string(JSON value GET "${held}" ${field})
+  list(APPEND summary "${field}=${value}")
+endforeach()
+expect_equal("frames, scene, stage, stages cleared" "${summary}"
+             "frames=131;scene=stage;stage=1;stageCleared=0")
+
+string(JSON stillX GET "${still}" ship screen x)
+string(JSON stillY GET "${still}" ship screen y)
+string(JSON heldX GET "${held}" ship screen x)
+string(JSON heldY GET "${held}" ship screen y)
+math(EXPR raised "${stillY} - ${heldY}")
+expect_equal("sideways drift" "${heldX}" "${stillX}")
+expect_equal("pixels toward the top" "${raised}" "156")
+
+string(JSON stillDigest GET "${still}" digest)
+string(JSON heldDigest GET "${held}" digest)
+string(JSON againDigest GET "${again}" digest)
+if(NOT heldDigest MATCHES "^[0-9a-f]+$")
+  message(FATAL_ERROR "the digest is not hex: ${heldDigest}")
+endif()
+string(LENGTH "${heldDigest}" digits)
+expect_equal("digest digits" "${digits}" "16")
+expect_equal("digest of the same run" "${againDigest}" "${heldDigest}")
+if(stillDigest STREQUAL heldDigest)
+  message(FATAL_ERROR "the digest did not change with the play")
+endif()
