@@ -3,7 +3,9 @@
 // pause and the held keys of the recording.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/buttons.h"
@@ -77,13 +79,19 @@ TEST_F(ReplayPlaybackTest, APlayedBackReplayReachesTheRecordedStatesUnderAnyMapp
     struct Viewer {
         const char* name;
         std::vector<std::pair<const char*, const char*>> optionFiles;
+        int menuDown;  // the arrow that moves a menu's cursor down
     };
     const Viewer viewers[] = {
-        {"the recording's mapping", {}},
-        {"SIDE control", {{"Option/screen.dat", "1000"}}},
+        {"the recording's mapping", {}, kKeyDown},
+        // Under SIDE control the arrows follow the turned picture: Left is the menu's down.
+        {"SIDE control", {{"Option/screen.dat", "1000"}}, kKeyLeft},
         // SHOT on the pad's sixth button, BOMB on the fifth; Z and X swapped.
-        {"SHOT and BOMB moved", {{"Option/confPad0.dat", "9"}, {"Option/confPad1.dat", "8"},
-                                  {"Option/confKey4.dat", "45"}, {"Option/confKey5.dat", "44"}}},
+        {"SHOT and BOMB moved",
+         {{"Option/confPad0.dat", "9"},
+          {"Option/confPad1.dat", "8"},
+          {"Option/confKey4.dat", "45"},
+          {"Option/confKey5.dat", "44"}},
+         kKeyDown},
     };
     for (const Viewer& viewer : viewers) {
         SCOPED_TRACE(viewer.name);
@@ -96,9 +104,13 @@ TEST_F(ReplayPlaybackTest, APlayedBackReplayReachesTheRecordedStatesUnderAnyMapp
             if (!closedByDriver && noteDigest(played)) headlessCloseWindow();
         };
         // REPLAY, then the one replay listed.
-        runWithTaps({kSkipLogoAndIntro, move(kKeyDown), move(kKeyDown), confirm(kKeyReturn),
+        runWithTaps({kSkipLogoAndIntro,
+                     move(viewer.menuDown),
+                     move(viewer.menuDown),
+                     confirm(kKeyReturn),
                      {kKeyReturn, 5000}},
                     [] { return runProgram(); });
+        EXPECT_EQ(game.play.playMode, 1);
         EXPECT_EQ(played, recorded);
         std::remove("Option/screen.dat");
         for (const auto& [file, text] : viewer.optionFiles)
