@@ -1,6 +1,5 @@
-// The pause menu in whole-program runs: LOAD restarts at the loaded slot, a press while the
-// chosen item waits changes nothing, RESET never throws a game away from a dialog, and a
-// practice stage has nothing to save.
+// The pause menu in whole-program runs: LOAD restarts at the loaded slot, RESET never throws a
+// game away from a dialog, and a practice stage has nothing to save.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -67,13 +66,6 @@ TEST_F(PauseMenuTest, EachCaseEndsInTheStateItMust) {
              EXPECT_EQ(o.stageEntries, 2);
              EXPECT_EQ(o.lastStage, 3);
              EXPECT_TRUE(o.lastEntryValues == slotValues());
-         }},
-        // RESTART chosen; an Escape while it waits would close the pause and keep it from acting.
-        {"Escape while the chosen item waits", [] {},
-         kIntoThePause + std::vector<Tap>{move(kKeyDown), {kKeyReturn, 10}, {kKeyEscape, 40}},
-         [](const Observed& o) {
-             EXPECT_EQ(o.stageEntries, 2);
-             EXPECT_FALSE(o.paused);
          }},
         // RESET held in the save dialog is no cancel, and back in the pause it does not leave.
         {"RESET held from a dialog opened from the pause", [] {},

@@ -329,12 +329,12 @@ TEST_F(ProgramFlowTest, ADataResetRestartsTheDisplayWithoutTheLogo) {
     EXPECT_EQ(readTextFile("Option/volumese.dat"), "50\r\n");
 }
 
-TEST_F(ProgramFlowTest, AChoiceConfirmedBeforeThePauseClosedDoesNotActWhenItReopens) {
+// Escape while a chosen item blinks is ignored: the pause stays open and the choice acts.
+TEST_F(ProgramFlowTest, AChoiceConfirmedInThePauseActsEvenWhenEscapeIsPressedWhileItWaits) {
     int confirmFrame = -1;
-    int reopenFrame = -1;
-    bool closed = false;
+    int escapeFrame = -1;
     run([&](int frame) {
-        if (frame == 1 || (inTitle() && frame % 10 == 0)) tap(kKeyReturn);
+        if (frame == 1 || (inTitle() && frame % 10 == 0 && confirmFrame < 0)) tap(kKeyReturn);
         if (inStageFrame() && game.scene.sceneFrame == 10 && confirmFrame < 0) tap(kKeyEscape);
         if (inPause() && confirmFrame < 0) {
             if (game.scene.pauseCursor == 0) tap(kKeyUp);  // wraps to QUIT
@@ -342,17 +342,14 @@ TEST_F(ProgramFlowTest, AChoiceConfirmedBeforeThePauseClosedDoesNotActWhenItReop
                 tap(kKeyReturn);
                 confirmFrame = frame;
             }
-        } else if (inPause() && !closed && frame == confirmFrame + 6) {
-            tap(kKeyEscape);  // closed while the choice blinks
-            closed = true;
-        } else if (closed && reopenFrame < 0 && inStageFrame() && frame >= confirmFrame + 12) {
-            tap(kKeyEscape);
-            reopenFrame = frame;
+        } else if (inPause() && escapeFrame < 0 && frame == confirmFrame + 6) {
+            tap(kKeyEscape);  // while the choice blinks
+            escapeFrame = frame;
         }
-        if (reopenFrame >= 0 && frame == reopenFrame + 40) headlessCloseWindow();
+        if (escapeFrame >= 0 && frame == confirmFrame + 40) headlessCloseWindow();
     });
-    ASSERT_GE(reopenFrame, 0);
-    EXPECT_EQ(frames.back().stage, 1);  // QUIT never acted
-    EXPECT_EQ(frames.back().paused, 1);
+    ASSERT_GE(escapeFrame, 0);
+    EXPECT_EQ(frames[escapeFrame + 1].paused, 1);
+    EXPECT_EQ(frames[confirmFrame + 24].stage, 0);  // QUIT acted on time
     EXPECT_FALSE(stuck);
 }
