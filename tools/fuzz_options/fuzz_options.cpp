@@ -13,7 +13,14 @@
 
 #include "input/buttons.h"
 #include "persist/option_files.h"
+#include "platform/game_folders.h"
 #include "shell/game_globals.h"
+
+// The game's files lie in the current folder, as in a portable copy of the game.
+bool gameFilePath(const char* gamePath, char* out, size_t size) {
+    const int length = std::snprintf(out, size, "%s", gamePath);
+    return length >= 0 && static_cast<size_t>(length) < size;
+}
 
 namespace {
 
