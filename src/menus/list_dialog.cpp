@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "input/buttons.h"
 #include "input/input.h"
+#include "menus/menu_model.h"
 #include "menus/menu_text.h"
 #include "shell/game_globals.h"
 #include "shell/presentation.h"
@@ -20,6 +21,35 @@ bool finishDialogFrame() {
     game.scene.stageLoopEnd = 1;
     game.play.stage = 0;
     return false;
+}
+
+uint8_t runRowPicker(int16_t count, int16_t rowsShown, void (*drawRows)(int16_t, int16_t),
+                     RowChoice (*chooseRow)(int16_t), bool& chosen) {
+    chosen = false;
+    int16_t cursor = 0;
+    int16_t topRow = 0;
+    int16_t framesShown = 0;
+    for (;;) {
+        readInput(false, true);
+        cursor = menuCursor(cursor, 0, count);
+        RowChoice choice = RowChoice::kStay;
+        if (framesShown >= kDialogInputFrom) {
+            topRow = keepCursorVisible(cursor, topRow, rowsShown);
+            drawRows(topRow, cursor);
+            if (dialogCancelPressed()) {
+                requestEffect(kCancelEffect);
+                choice = RowChoice::kCancelled;
+            } else if (confirmPressed()) {
+                choice = chooseRow(cursor);
+            }
+        }
+        countDialogFrame(framesShown);
+        if (!finishDialogFrame()) return 0;
+        if (choice != RowChoice::kStay) {
+            chosen = choice == RowChoice::kTaken;
+            return 1;
+        }
+    }
 }
 
 int16_t keepCursorVisible(int16_t cursor, int16_t topRow, int16_t rowsShown) {

@@ -1,6 +1,5 @@
 // The replay browser: the saved replays by name; the chosen one is loaded for playback.
 #include "audio/sound.h"
-#include "input/input.h"
 #include "menus/list_dialog.h"
 #include "menus/menu_model.h"
 #include "menus/menu_text.h"
@@ -23,11 +22,8 @@ constexpr int kCursorX = 557;
 constexpr int kCursorY = 32;
 constexpr int kUnplayableY = 440;  // past the longest name listed
 
-int16_t buildReplayList() {
-    return static_cast<int16_t>(listReplayFiles());
-}
-
-void drawReplayList(int16_t topRow, int16_t cursor, int16_t count) {
+void drawReplayList(int16_t topRow, int16_t cursor) {
+    const int count = replayList.count;
     drawListText(kTitleColumn, kTextY, "REPLAY");
     if (count == 0) {
         drawListText(kNothingColumn, kTextY, "NOTHING");
@@ -44,42 +40,22 @@ void drawReplayList(int16_t topRow, int16_t cursor, int16_t count) {
     }
 }
 
+// A file that cannot be played (a refused difficulty, gone since the listing) is answered
+// like a cancel but keeps the list open; a confirm with nothing listed ends it as cancelled.
+RowChoice loadReplay(int16_t cursor) {
+    const bool loaded =
+        replayList.count > 0 && readReplayFile(replayList.names[cursor]) == ReplayRead::kLoaded;
+    requestEffect(loaded ? kOkEffect : kCancelEffect);
+    if (loaded) return RowChoice::kTaken;
+    return replayList.count == 0 ? RowChoice::kCancelled : RowChoice::kStay;
+}
+
 }  // namespace
 
 uint8_t replayBrowser(bool& cancelled) {
-    cancelled = true;
-    const int16_t count = buildReplayList();
-    int16_t cursor = 0;
-    int16_t topRow = 0;
-    int16_t framesShown = 0;
-    for (;;) {
-        readInput(false, true);
-        cursor = menuCursor(cursor, 0, count);
-        bool done = false;
-        if (framesShown >= kDialogInputFrom) {
-            topRow = keepCursorVisible(cursor, topRow, kRowsShown);
-            drawReplayList(topRow, cursor, count);
-            const bool cancel = dialogCancelPressed();
-            if (confirmPressed() && !cancel) {
-                // A file that cannot be played (a refused difficulty, gone since the listing)
-                // is answered like a cancel, and so is a confirm with nothing listed.
-                if (count > 0 && readReplayFile(replayList.names[cursor]) == ReplayRead::kLoaded) {
-                    requestEffect(kOkEffect);
-                    cancelled = false;
-                    done = true;
-                } else if (count == 0) {
-                    requestEffect(kCancelEffect);
-                    done = true;
-                } else {
-                    requestEffect(kCancelEffect);
-                }
-            } else if (cancel) {
-                requestEffect(kCancelEffect);
-                done = true;
-            }
-        }
-        countDialogFrame(framesShown);
-        if (!finishDialogFrame()) return 0;
-        if (done) return 1;
-    }
+    const auto count = static_cast<int16_t>(listReplayFiles());
+    bool chosen = false;
+    const uint8_t presented = runRowPicker(count, kRowsShown, drawReplayList, loadReplay, chosen);
+    cancelled = !chosen;
+    return presented;
 }

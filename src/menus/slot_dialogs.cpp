@@ -74,6 +74,18 @@ void stepOverwriteQuestion(SaveDialog& dialog) {
     }
 }
 
+void drawLoadList(int16_t topRow, int16_t cursor) {
+    drawSlotList(topRow, cursor, false);
+}
+
+// An empty slot takes no confirm; one that can no longer be read ends the dialog as cancelled.
+RowChoice loadSlot(int16_t cursor) {
+    if (!slotList[cursor].slotUsed) return RowChoice::kStay;
+    const bool loaded = readSaveSlot(slotOfEntry(cursor, false));
+    requestEffect(loaded ? kOkEffect : kCancelEffect);
+    return loaded ? RowChoice::kTaken : RowChoice::kCancelled;
+}
+
 void drawSaveDialog(const SaveDialog& dialog) {
     const bool choosing = dialog.state == kChoosing;
     drawSlotList(dialog.topRow, choosing ? dialog.cursor : -1, true);
@@ -84,32 +96,12 @@ void drawSaveDialog(const SaveDialog& dialog) {
 }  // namespace
 
 uint8_t pauseLoadDialog(bool& cancelled) {
-    cancelled = true;
     buildSlotList(false);
-    int16_t cursor = 0;
-    int16_t topRow = 0;
-    int16_t framesShown = 0;
-    for (;;) {
-        readInput(false, true);
-        cursor = menuCursor(cursor, 0, kLoadListEntries);
-        bool done = false;
-        if (framesShown >= kDialogInputFrom) {
-            topRow = keepCursorVisible(cursor, topRow, kSlotRowsShown);
-            drawSlotList(topRow, cursor, false);
-            if (dialogCancelPressed()) {
-                requestEffect(kCancelEffect);
-                done = true;
-            } else if (confirmPressed() && slotList[cursor].slotUsed) {
-                // A slot that can no longer be read ends the dialog as cancelled.
-                cancelled = !readSaveSlot(slotOfEntry(cursor, false));
-                requestEffect(cancelled ? kCancelEffect : kOkEffect);
-                done = true;
-            }
-        }
-        countDialogFrame(framesShown);
-        if (!finishDialogFrame()) return 0;
-        if (done) return 1;
-    }
+    bool chosen = false;
+    const uint8_t presented =
+        runRowPicker(kLoadListEntries, kSlotRowsShown, drawLoadList, loadSlot, chosen);
+    cancelled = !chosen;
+    return presented;
 }
 
 uint8_t pauseSaveDialog() {
