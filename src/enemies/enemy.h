@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
+#include "enemies/enemy_table_state.h"
+
 constexpr int kEnemySlots = 600;
-constexpr int kEnemyLayers = 7;
 constexpr int kEnemyHitCircles = 16;
 constexpr int kEnemyPartList = 36;
 constexpr int kEnemyExtraPartList = 40;

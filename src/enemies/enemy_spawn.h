@@ -1,4 +1,5 @@
-// Taking an enemy slot by kind code, with the placement a spawner hands over.
+// Taking an enemy slot by kind code, with the placement a spawner hands over, and the look-ups
+// over the table that behaviour routines use.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,30 @@ struct EnemySpawnBlock {
     Enemy* parent;
 };
 
-// Takes the first free slot of the kind code's layer from startOffset on and copies the block
-// onto it; null when the layer is full (the caller then does without the enemy).
+// A kind code names a layer and a kind at once; layer -1 for a code that names neither.
+struct DecodedKindCode {
+    int layer;
+    int32_t kind;
+};
+DecodedKindCode decodeKindCode(int32_t kindCode);
+
+// Takes the first free slot of the kind code's layer at or above the layer's first slot plus
+// startOffset, initialises it as spawned with the layer's own settings and writes the decoded
+// kind back into kindCode. Null when the layer has no free slot there (the caller then does
+// without the enemy) or the code is negative.
+Enemy* spawnEnemy(int32_t& kindCode, int16_t startOffset);
+
+// spawnEnemy, then the block copied onto the new enemy; a parent is linked both ways.
 Enemy* spawnEnemyAt(const EnemySpawnBlock& block, int16_t startOffset);
+
+// Every layer's fill mark back to its first slot (stage entry and checkpoint restart).
+void resetEnemyLayerCounts();
+
+// Enemies of one layer (named by its first slot; any other value means layer 0) with
+// 2 <= state <= maxState and the kind, and with matchY 1 also within tolerance of yValue in y.
+// A matchY other than 0 or 1 counts nothing.
+int16_t countEnemies(int16_t layerFirstSlot, int16_t maxState, int16_t kind, uint8_t matchY,
+                     int16_t tolerance, double yValue);
+
+// Drops the parent and child links whose enemy is no longer spawned or active.
+void updateEnemyLinks(Enemy& enemy);

@@ -8,3 +8,8 @@ void hitPlayer();
 // First step of the game frame: the hit blink, the death counter, and after a lost ship the
 // restart at the checkpoint or the game over.
 void updatePlayerTimers();
+
+// The ship's silhouette where its shadow falls (its shadow offset left and down of it, at its
+// shadow scale), for the shadow pass that draws into the silhouette image; nothing while the
+// ship is not drawn.
+void drawShipShadow();

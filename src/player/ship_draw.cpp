@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/player.h"
 #include "player/sprite_draw.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
@@ -66,15 +67,32 @@ void drawFlames(int frame) {
     }
 }
 
+// Hidden by its control mode, or blinking off this frame.
+bool shipHidden() {
+    const ShipState& ship = game.ship;
+    return ship.controlMode == 2 || (ship.blinkTimer > 0 && ship.blinkTimer % 2 == 1);
+}
+
+int hullFrame() {
+    return std::clamp(game.ship.tiltFrame / 5, 0, kShipFrames - 1);
+}
+
 }  // namespace
 
 void drawPlayer() {
     const ShipState& ship = game.ship;
-    if (ship.controlMode == 2) return;
-    if (ship.blinkTimer > 0 && ship.blinkTimer % 2 == 1) return;
+    if (shipHidden()) return;
     drawPods();
     if (ship.deathExplosionTimer >= kWreckBurningFrames) return;
-    const int frame = std::clamp(ship.tiltFrame / 5, 0, kShipFrames - 1);
+    const int frame = hullFrame();
     drawFlames(frame);
     drawWorldSprite(shipImage(frame), ship.playerX, ship.playerY, 100.0, 0, kBlendOpaque, 0);
+}
+
+void drawShipShadow() {
+    const ShipState& ship = game.ship;
+    if (shipHidden() || ship.deathExplosionTimer >= kWreckBurningFrames) return;
+    drawWorldSprite(shipImage(hullFrame()), ship.playerX - ship.shipShadowOffset,
+                    ship.playerY + ship.shipShadowOffset, ship.shipShadowScale * 100.0, 0,
+                    kBlendOpaque, 0);
 }

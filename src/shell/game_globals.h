@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "audio/sound_state.h"
+#include "enemies/enemy_table_state.h"
 #include "input/input_state.h"
 #include "input/replay_state.h"
 #include "menus/menu_state.h"
@@ -34,6 +35,7 @@ struct GameGlobals {
     SoundState sound;
     ShakeState shake;
     ShipState ship;
+    EnemyTableState enemyTables;
     MapState map;
     ItemTables itemTables;
     EffectTables fx;

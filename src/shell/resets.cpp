@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
+#include "enemies/enemy_spawn.h"
 #include "input/input.h"
 #include "player/shots.h"
 #include "shell/game_globals.h"
@@ -52,8 +53,10 @@ void stageStartReset() {
 // bullets, wrecks, then effects, pop-ups and items are zeroed; the screen shake goes last.
 void resetEntityTables() {
     game.map.stageEndCounter = 0;
+    game.enemyTables.stageTargetsRemaining = game.map.stageTargetsLeft;
     game.map.layer5OnTop = 0;  // stage content raises it again when its scene needs it
     resetAllEnemies();
+    resetEnemyLayerCounts();
     resetMissiles();
     resetAllParts();
     resetShots();

@@ -1,12 +1,13 @@
 // One game frame of a busy stage-1 scene (every tile layer on screen, both shadow passes and
 // about 400 live effects) through the headless renderer, drawn for real and with drawing
-// switched off, with and without every bullet, missile and shot slot in use.
+// switched off, with and without every enemy, part, bullet, missile and shot slot in use.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 
 #include "busy_bullets.h"
+#include "busy_enemies.h"
 
 #include "persist/balance.h"
 #include "platform/headless.h"
@@ -76,7 +77,7 @@ void endScene() {
 
 void gameFrameOnBusyScene(benchmark::State& state) {
     const bool pixels = state.range(0) != 0;
-    // Every bullet, missile and shot slot in use as well: the worst frame.
+    // Every enemy, part, bullet, missile and shot slot in use as well: the worst frame.
     const bool fullTables = state.range(1) != 0;
     if (!startScene(pixels)) {
         state.SkipWithError("the game folder or the headless platform is not available");
@@ -86,6 +87,7 @@ void gameFrameOnBusyScene(benchmark::State& state) {
         game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
         keepEffectsBusy();
         if (fullTables) {
+            keepEnemiesBusy();
             keepBulletsBusy();
             keepMissilesBusy();
             keepShotsBusy();

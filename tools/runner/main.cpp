@@ -23,6 +23,7 @@ struct RunProgress {
     const RunnerOptions* options = nullptr;
     size_t nextEvent = 0;
     size_t nextShot = 0;
+    size_t nextSpawn = 0;
     int failedShots = 0;
     int stagesCleared = 0;
     StateReport lastState;  // after the last presented frame
@@ -59,6 +60,16 @@ bool savePng(const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return headlessSavePresentedPng(path.c_str());
+}
+
+void placeEnemiesDue(RunProgress& run, int framesPresented) {
+    const auto& spawns = run.options->spawns;
+    for (; run.nextSpawn < spawns.size() && spawns[run.nextSpawn].frame <= framesPresented;
+         ++run.nextSpawn) {
+        if (!placeEnemy(spawns[run.nextSpawn]))
+            std::fprintf(stderr, "korvanth-runner: no room for the enemy of frame %d\n",
+                         spawns[run.nextSpawn].frame);
+    }
 }
 
 // The state is read here, while the frame is on screen: once the window closes, the loops
@@ -115,6 +126,7 @@ void onFramePresented(int frameIndex, void* user) {
     }
     const int presented = frameIndex + 1;
     applyEventsDue(run, presented);
+    placeEnemiesDue(run, presented);
     if (run.options->maxFrames > 0 && presented >= run.options->maxFrames) headlessCloseWindow();
 }
 }  // namespace

@@ -67,6 +67,13 @@ bool addShot(const std::string& value, RunnerOptions& options, std::string& erro
     return true;
 }
 
+bool addSpawn(const std::string& value, RunnerOptions& options, std::string& error) {
+    EnemyPlacement placement;
+    if (!parseEnemyPlacement(value, placement, error)) return false;
+    options.spawns.push_back(placement);
+    return true;
+}
+
 bool setStatePath(const std::string& value, RunnerOptions& options, std::string& error) {
     if (value.empty()) {
         error = "--state needs a file name or -";
@@ -91,8 +98,8 @@ constexpr OptionEntry kOptions[] = {
     {"--frames", true, setFrames},       {"--script", true, addScriptFile},
     {"--input", true, addInputLine},     {"--shot", true, addShot},
     {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
-    {"--state", true, setStatePath},     {"--digest-every", true, setDigestEvery},
-    {"--help", false, setHelp},
+    {"--spawn", true, addSpawn},         {"--state", true, setStatePath},
+    {"--digest-every", true, setDigestEvery}, {"--help", false, setHelp},
     {"--installed", false, setInstalled},
 };
 }  // namespace
@@ -108,6 +115,11 @@ const char* runnerUsage() {
            "                     an event at frame N acts once N frames were presented\n"
            "  --shot N:PATH      write the picture presented as frame N (from 0) as a PNG\n"
            "  --no-pixels        skip all drawing (fast runs; no --shot)\n"
+           "  --spawn F:CODE:X:Y[:ANGLE[:IMAGE]]\n"
+           "                     once F frames were presented, place an enemy by kind code at\n"
+           "                     world (X, Y) with a heading and a variant (default 0 and 0);\n"
+           "                     only a running stage keeps it (x -320..320 runs toward the\n"
+           "                     top of the upright picture, y -400..400 toward its right)\n"
            "  --state PATH       after the run write the state after the last presented frame\n"
            "                     as one line of JSON to PATH (- for standard output, which\n"
            "                     then moves the summary line to standard error)\n"
@@ -144,5 +156,6 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::stri
     const auto byFrame = [](const auto& a, const auto& b) { return a.frame < b.frame; };
     std::stable_sort(options.script.begin(), options.script.end(), byFrame);
     std::stable_sort(options.shots.begin(), options.shots.end(), byFrame);
+    std::stable_sort(options.spawns.begin(), options.spawns.end(), byFrame);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input_script.h"
+#include "runner_spawns.h"
 
 // A PNG of the picture presented as frame `frame` (counted from 0).
 struct FrameShot {
@@ -19,6 +20,7 @@ struct RunnerOptions {
     bool installed = false;  // find the folders as the game does, from where the runner lies
     std::vector<ScriptEvent> script;  // sorted by frame
     std::vector<FrameShot> shots;     // sorted by frame
+    std::vector<EnemyPlacement> spawns;  // sorted by frame
     std::string statePath;            // where the state printout goes ("-": stdout); "" none
     int digestEvery = 0;              // print the state digest every this many frames; 0 never
     bool showHelp = false;

@@ -1,12 +1,7 @@
 # End to end through the state printout, in a fresh game folder (default options): holding Up
 # for 30 frames in stage 1 moves the ship 30 steps of 5.2 pixels toward the top of the upright
 # picture and not sideways; the digest repeats with the run and parts with it.
-set(folder ${WORK}/game)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${folder}/Option/sav ${folder}/replay ${folder}/ScreenShots)
-foreach(tree data data_noenc)
-  file(CREATE_LINK ${GAME_DIR}/${tree} ${folder}/${tree} SYMBOLIC)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
 # Logo skipped at frame 2, stage 1 started through the title menu (NEW GAME at frame 170,
 # NORMAL at 200); the ship answers from its 30th frame. The window closes after frame 330, and
@@ -15,15 +10,6 @@ set(common --game-dir ${folder} --no-pixels --frames 330 --input "2 down Return"
            --input "3 up Return" --input "170 down Return" --input "171 up Return"
            --input "200 down Return" --input "201 up Return")
 set(holdUp --input "280 down Up" --input "310 up Up")
-
-function(run_state out)
-  execute_process(COMMAND ${RUNNER} ${common} ${ARGN} --state -
-                  OUTPUT_VARIABLE json ERROR_VARIABLE summary RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "korvanth-runner failed with ${result}: ${summary}")
-  endif()
-  set(${out} "${json}" PARENT_SCOPE)
-endfunction()
 
 function(expect_equal what actual expected)
   if(NOT "${actual}" STREQUAL "${expected}")

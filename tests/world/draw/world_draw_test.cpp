@@ -8,6 +8,7 @@
 #include "shell/game_globals.h"
 #include "platform/headless_fixture.h"
 #include "world/math/trig_tables.h"
+#include "world/draw/hud.h"
 #include "world/draw/shadow_pass.h"
 
 namespace {
@@ -103,4 +104,40 @@ TEST_F(WorldDrawTest, SecondShadowPassFadesOutOverOpenSky) {
     releaseShadowTargets();
     EXPECT_EQ(game.map.secondShadowAlpha, 0);
     EXPECT_EQ(readTargetPixel(300, 260), 0xFFFFFFu);
+}
+
+// The pause picture draws the enemies and their shadows as they stand; drawing marks nothing
+// on them, and the sky's shadow fade does not move on while paused.
+TEST_F(WorldDrawTest, StillPictureDrawsEnemiesWithoutChangingThem) {
+    createShadowTargets();
+    game.map.groundMode = 0;
+    game.map.secondShadowAlpha = 100;
+    Enemy& e = placeEnemy(kEnemyLayerRanges[2].firstSlot, 0, 0);
+    game.enemyTables.layerCount[2] = static_cast<int16_t>(e.slotIndex + 1);
+    e.shadowOffset = 20;
+    e.hitFlash = 64;
+    e.onScreen = 0;
+    drawBox(0, 0, 640, 480, makeColor(255, 255, 255), 1);
+    drawWorld(0);
+    releaseShadowTargets();
+    EXPECT_TRUE(colourNear(readTargetPixel(320, 240), kGrey, 40));
+    EXPECT_TRUE(colourNear(readTargetPixel(300, 260), 0x7F7F7F, 3));  // and its shadow
+    EXPECT_EQ(e.hitFlash, 64);
+    EXPECT_EQ(e.onScreen, 0);
+    EXPECT_EQ(game.map.secondShadowAlpha, 100);
+}
+
+// The second pass casts the ship's shadow too: its offset left and down of the ship.
+TEST_F(WorldDrawTest, SecondShadowPassCastsTheShipsShadow) {
+    drawBox(0, 0, 640, 480, makeColor(255, 255, 255), 1);
+    createShadowTargets();
+    game.map.groundMode = 1;
+    game.map.secondShadowAlpha = 128;
+    game.ship.tiltFrame = 22;  // level: hull frame 4
+    game.images.common.shipFrames[4] = game.images.enemyImages[0][0];
+    drawShadowPass(2);
+    releaseShadowTargets();
+    // The ship at world (-160, 0) is on screen at (160, 240); its shadow 64 further down-left.
+    EXPECT_TRUE(colourNear(readTargetPixel(96, 304), 0x7F7F7F, 3));
+    EXPECT_EQ(readTargetPixel(160, 240), 0xFFFFFFu);
 }

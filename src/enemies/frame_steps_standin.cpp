@@ -1,4 +1,0 @@
-// Stand-in until the enemy table is built: an empty step.
-#include "shell/frame_steps.h"
-
-void updateEnemyLayer(int) {}

@@ -1,0 +1,152 @@
+// Item carriers: a medal box on the ground and a zig-zagging carrier aircraft, which release
+// the items the player collects when they are destroyed.
+#include "enemies/enemy.h"
+#include "enemies/enemy_actions.h"
+#include "enemies/kinds/kind_routines.h"
+#include "enemies/part_operations.h"
+#include "shell/game_globals.h"
+#include "world/effects/effects_explosions.h"
+#include "world/effects/wrecks.h"
+#include "world/math/stepping.h"
+#include "world/scoring/items.h"
+
+namespace {
+
+constexpr int32_t kFittingKind = 1;
+constexpr int32_t kExhaustKind = 22;
+constexpr int32_t kBoxShadowImage = 1;
+constexpr int32_t kTurretImage = 0;
+constexpr int32_t kLargeFlame = 200;
+constexpr int kLowItems = 1;  // medals lie under the airborne enemies
+constexpr int kHighItems = 0;
+
+enum ItemKind : int32_t {
+    kBombItem = 6,
+    kSmallMedal = 7,
+    kLargeMedal = 8,
+    kWeaponRecovery = 9,
+};
+
+// Power-up colours in the order carriers release them: left RED, right RED, left GREEN, ...
+constexpr int32_t kPowerUpCycle[] = {0, 3, 1, 4, 2, 5};
+constexpr int16_t kPowerUpCycleLength = 6;
+
+// The map's heading, in sixteenths of a turn, chooses what a carrier drops.
+int32_t mapHeadingStep(const Enemy& e) {
+    return e.drawAngle / 64;
+}
+
+// A ground object sits `margin` right of its map cell's left edge, or just outside the right
+// edge when it enters from there.
+void placeOnGround(double margin, Enemy& e) {
+    if (e.placedFromMap != 1) return;
+    e.placedFromMap = 0;
+    e.x = e.entryEdge == -1 ? 320.0 + margin : e.x + margin;
+    e.entryEdge = 0;
+}
+
+void setUpMedalBox(Enemy& e) {
+    e.state = 2;
+    e.hitClass = 3;
+    setEnemyHitPoints(e.rankAtSpawn, e, 64);
+    e.hitRadius[0] = 23;
+    e.visibleMargin = 32;
+    e.removeMargin = 64;
+    e.shadowOffset = -1;
+    placeOnGround(32.0, e);
+    e.workInt3 = mapHeadingStep(e) == 10 ? kLargeMedal : kSmallMedal;
+    addPart(0, 0, e, kFittingKind, nullptr, kBoxShadowImage, 0.0, 0.0);
+}
+
+// Heading rules first; a life just lost brings the weapon recovery; otherwise the next colour.
+int32_t carrierItem(const Enemy& e) {
+    const int32_t step = e.workInt3;
+    if (step == 9) return kWeaponRecovery;
+    if (step == 8 || step == 10 || step == 11) return kBombItem;
+    GameValues& values = game.play.values;
+    if (values.lifeLostMark == 1 && game.ship.deathTimer == 0) {
+        values.lifeLostMark = 0;
+        return kWeaponRecovery;
+    }
+    // The cycle comes back from save slots too; any value still picks a colour.
+    const int16_t cycle = (values.itemCycle % kPowerUpCycleLength + kPowerUpCycleLength) %
+                          kPowerUpCycleLength;
+    values.itemCycle = static_cast<int16_t>((cycle + 1) % kPowerUpCycleLength);
+    return kPowerUpCycle[cycle];
+}
+
+void setUpItemCarrier(Enemy& e) {
+    e.state = 2;
+    setEnemyHitPoints(e.rankAtSpawn, e, 280);
+    constexpr int16_t kCircles[4][3] = {{27, 21, -61}, {27, 21, 61}, {40, 8, 0}, {13, -43, 0}};
+    for (int i = 0; i < 4; ++i) {
+        e.hitRadius[i] = kCircles[i][0];
+        e.hitOffsetX[i] = kCircles[i][1];
+        e.hitOffsetY[i] = kCircles[i][2];
+    }
+    e.visibleMargin = 96;
+    e.removeMargin = 192;
+    placeAtMapEdge(96.0, e);
+    e.shadowOffset = 64;
+    e.shadowScale = 0.6;
+    e.workInt3 = mapHeadingStep(e);
+    for (int16_t side = 0; side < 2; ++side) {
+        const double y = side == 0 ? -60.0 : 60.0;
+        if (addPart(512, side, e, kExhaustKind, nullptr, kLargeFlame, 21.0, y) < 0) return;
+        if (addExtraPart(512, side, e, kFittingKind, nullptr, kTurretImage, 21.0, y) < 0) return;
+    }
+    e.drawAngle = 512;
+    e.direction = e.y > 0.0 ? 640 : 384;
+    e.speed = 2.2;
+    e.workReal1 = e.y - 48.0;
+    e.workReal2 = e.y + 48.0;
+}
+
+// Past a bound it brakes to a stop and takes the heading back across its band.
+void zigZag(Enemy& e) {
+    moveByHeading(e);
+    if (e.phase == 0) {
+        if (e.y < e.workReal1 && e.direction > 512) {
+            e.workInt1 = 448;
+            e.phase = 1;
+        } else if (e.y > e.workReal2 && e.direction < 512) {
+            e.workInt1 = 576;
+            e.phase = 1;
+        }
+    }
+    if (e.phase == 1) {
+        e.speed = approach(e.speed, 0.05, 0.0);
+        if (e.speed == 0.0) {
+            e.direction = e.workInt1;
+            e.phase = 0;
+        }
+    } else {
+        e.speed = approach(e.speed, 0.05, 1.5);
+    }
+}
+
+}  // namespace
+
+void updateMedalBox(Enemy& e) {
+    if (e.state == 1) {
+        setUpMedalBox(e);
+    } else if (e.state == 2) {
+        e.x += game.map.scrollSpeed;
+    } else if (e.state == 3) {
+        explodeSmall(0, true, true, e.x, e.y);
+        spawnWreck(0, e.x, e.y);
+        spawnItem(e.x, e.y, kLowItems, e.workInt3);
+        e.state = 0;
+    }
+}
+
+void updateItemCarrier(Enemy& e) {
+    if (e.state == 1) {
+        setUpItemCarrier(e);
+    } else if (e.state == 2) {
+        zigZag(e);
+    } else if (e.state == 3) {
+        destroyEnemyWithDebris(1, e, 1);
+        spawnItem(e.x, e.y, kHighItems, carrierItem(e));
+    }
+}

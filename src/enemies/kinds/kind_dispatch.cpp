@@ -1,0 +1,107 @@
+#include "enemies/kinds/kind_dispatch.h"
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_part.h"
+#include "enemies/kinds/kind_routines.h"
+#include "shell/game_globals.h"
+#include "stages/stage_dispatch.h"
+
+namespace {
+
+constexpr int32_t kSharedKinds = 24;
+constexpr int32_t kLastStageKind = 34;
+constexpr int16_t kLateImageSet = 1;
+
+template <typename Record>
+using Routine = void (*)(Record&);
+
+// A kind's routine for the first image set (stages 1..6) and, where the kind looks and acts
+// differently in the late set (stages 7 on), the routine for that set.
+template <typename Record>
+struct KindRow {
+    Routine<Record> firstSet;
+    Routine<Record> lateSet;
+};
+
+using EnemyRow = KindRow<Enemy>;
+using PartRow = KindRow<EnemyPart>;
+
+constexpr Routine<Enemy> kEnemyStandIn = &commonEnemyKindStandIn;
+constexpr Routine<EnemyPart> kPartStandIn = &commonPartKindStandIn;
+
+constexpr EnemyRow kEnemyKinds[kSharedKinds] = {
+    {&updateDivingFighter, nullptr},  // 0 diving fighter
+    {kEnemyStandIn, nullptr},         // 1 path-following ground vehicle
+    {&updateMedalBox, nullptr},       // 2 medal box
+    {&updateItemCarrier, nullptr},    // 3 item carrier
+    {kEnemyStandIn, nullptr},         // 4 gun emplacement
+    {kEnemyStandIn, kEnemyStandIn},   // 5 gunship
+    {kEnemyStandIn, nullptr},         // 6 tank
+    {kEnemyStandIn, kEnemyStandIn},   // 7 heavy tank
+    {kEnemyStandIn, nullptr},         // 8 fighter with a flown break-off
+    {kEnemyStandIn, nullptr},         // 9 spinning swooper
+    {kEnemyStandIn, nullptr},         // 10 four-legged walker
+    {kEnemyStandIn, nullptr},         // 11 six-legged walker
+    {kEnemyStandIn, nullptr},         // 12 hunter
+    {kEnemyStandIn, kEnemyStandIn},   // 13 ground vehicle; late set: chasing fighter
+    {kEnemyStandIn, nullptr},         // 14 heavy fighter
+    {kEnemyStandIn, nullptr},         // 15 small fighter
+    {nullptr, nullptr},               // 16..21 have no routine
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {&updateFallingWreck, nullptr},  // 22 wreck
+    {&updateMusicCue, nullptr},      // 23 music switch
+};
+
+constexpr PartRow kPartKinds[kSharedKinds] = {
+    {kPartStandIn, nullptr},            // 0 vehicle turret and mortar
+    {&updateCarrierFitting, nullptr},   // 1 overlay and small burst turret
+    {kPartStandIn, nullptr},            // 2 emplacement guns, rail gun and its aiming line
+    {kPartStandIn, kPartStandIn},       // 3 gun pods (late set: pods and guns)
+    {kPartStandIn, nullptr},            // 4 hatch and star gun
+    {kPartStandIn, kPartStandIn},       // 5 heavy tank guns and hatch
+    {kPartStandIn, nullptr},            // 6 four-legged walker
+    {kPartStandIn, nullptr},            // 7 six-legged walker
+    {kPartStandIn, nullptr},            // 8 vehicle turret
+    {nullptr, nullptr},                 // 9..16 have no routine
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {kPartStandIn, nullptr},           // 17 emplacement guns, as 2
+    {kPartStandIn, nullptr},           // 18 vehicle turret, as 0
+    {nullptr, nullptr},                // 19 has no routine
+    {kPartStandIn, nullptr},           // 20 exhaust flame of a scrolling body
+    {kPartStandIn, nullptr},           // 21 glow
+    {&updateExhaustFlame, nullptr},    // 22 exhaust flame
+    {kPartStandIn, nullptr},           // 23 caterpillar track
+};
+
+template <typename Record, typename StageRoutine>
+void runKind(Record& record, const KindRow<Record>* rows, StageRoutine stageRoutine) {
+    const int32_t kind = record.kind;
+    if (kind >= 0 && kind < kSharedKinds) {
+        const KindRow<Record>& row = rows[kind];
+        const bool late = game.images.loadedSharedSet == kLateImageSet && row.lateSet != nullptr;
+        const Routine<Record> routine = late ? row.lateSet : row.firstSet;
+        if (routine != nullptr) routine(record);
+    } else if (kind >= kSharedKinds && kind <= kLastStageKind) {
+        stageRoutine(record);
+    }
+}
+
+}  // namespace
+
+void runEnemyKind(Enemy& e) {
+    runKind(e, kEnemyKinds, &updateStageEnemy);
+}
+
+void runPartKind(EnemyPart& p) {
+    runKind(p, kPartKinds, &updateStagePart);
+}

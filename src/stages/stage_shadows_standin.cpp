@@ -1,4 +1,0 @@
-// Stand-in until the stages draw their own shadows: nothing.
-#include "stages/stage_shadows.h"
-
-void drawStageShadowObjects() {}
