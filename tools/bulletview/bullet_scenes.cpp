@@ -5,7 +5,7 @@
 
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
-#include "input/buttons.h"
+#include "input/replay.h"
 #include "shell/game_globals.h"
 #include "world/effects/effects_explosions.h"
 #include "world/math/angles.h"
@@ -130,7 +130,7 @@ void fireBeams(int frame) {
     for (const BeamGun& g : kBeamGuns)
         runBeamGun(g, frame);
     runRailGun(frame);
-    int32_t& bomb = game.input.padHeld[game.options.padConfig[kPadBomb]];
+    int32_t& bomb = game.input.gameButtonHeld[kGameBomb];
     bomb = frame == kBombFrame ? 1 : 0;
 }
 
@@ -156,7 +156,7 @@ void launchMissiles(int frame) {
 
 const BulletScene kBulletScenes[] = {
     {"shots", {-240.0, 0.0, false}, fireShots, {40, 75, 110}},
-    {"beams", {-200.0, 120.0, false}, fireBeams, {20, 40, 60, 70, 90}},
+    {"beams", {-200.0, 120.0, false}, fireBeams, {1, 31, 32, 64, 70}},
     {"debris", {-280.0, -200.0, false}, explodeThings, {8, 16, 28, 45}},
     {"missiles", {-200.0, 0.0, true}, launchMissiles, {45, 100, 140}},
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bullet_scenes.h"
-#include "input/buttons.h"
+#include "input/replay.h"
 #include "persist/balance.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -51,10 +51,11 @@ void startScene(const SceneShip& ship) {
     game.play.values.weaponLevel[1] = 3;
     game.ship.playerX = ship.x;
     game.ship.playerY = ship.y;
+    game.play.values.bombs = 3;
 }
 
 void holdFire() {
-    int32_t& held = game.input.padHeld[game.options.padConfig[kPadShot]];
+    int32_t& held = game.input.gameButtonHeld[kGameShot];
     held = held + 1;
 }
 

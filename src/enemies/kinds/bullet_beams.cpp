@@ -78,6 +78,8 @@ void reachOut(EnemyBullet& b) {
     placeEnd(b);
 }
 
+// A segment that lands in a slot below its beam's is drawn once before its set-up runs; it
+// already wears the beam's glow then, not the opaque image of a fresh bullet with a muzzle flash.
 void fireSegment(const EnemyBullet& b) {
     const double x = b.muzzleX + kBeamStep * cosTable[b.drawAngle];
     const double y = b.muzzleY + kBeamStep * sinTable[b.drawAngle];
@@ -85,6 +87,10 @@ void fireSegment(const EnemyBullet& b) {
     if (segment == nullptr) return;
     segment->animFrame = b.workInt3;
     segment->parentBullet = b.slotIndex;
+    segment->blendMode = kAdditive;
+    segment->blendParam = b.blendParam;
+    segment->scalePercent = segmentScale(b);
+    segment->muzzleFrame = kNoMuzzleFlash;
 }
 
 // The blast eats the beam back from its end, 16 pixels at a time, down to nothing.
