@@ -131,65 +131,70 @@ TEST_F(BulletKindTest, EachShotKindTakesItsNumbersOnItsFirstUpdate) {
     }
 }
 
-// The streak grows by the shot's speed up to its longest, stays where the shot left the screen
-// and fades 16 a frame; the shot goes with the last of it.
-TEST_F(BulletKindTest, AStreakGrowsToItsLengthThenFadesWhereItsShotLeftTheScreen) {
-    EnemyBullet& b = fired(3, 0.0, -100.0, 8.5, 0.0);
-    updateEnemyBullets();
-    const double step = b.speed;
-    int frame = 0;
-    while (!isOffscreenX(b.x, 64)) {
-        updateEnemyBullets();
-        ++frame;
-        EXPECT_EQ(b.trailLength, std::min(static_cast<int>(step * frame), 320)) << frame;
-        EXPECT_EQ(b.tailX, b.x);
-    }
-    const double leftAt = b.x;
-    std::vector<int> alphas{b.trailAlpha};
-    while (b.state == 2 && alphas.size() < 40) {
-        updateEnemyBullets();
-        alphas.push_back(b.trailAlpha);
-        EXPECT_EQ(b.tailX, leftAt);
-        EXPECT_EQ(b.trailLength, 320);
-    }
-    ASSERT_EQ(alphas.size(), 16u);
-    for (size_t i = 0; i < alphas.size(); ++i)
-        EXPECT_EQ(alphas[i], std::max(0, 255 - 16 * static_cast<int>(i + 1))) << i;
-    EXPECT_EQ(b.state, 0);
-}
-
-// A shot with a streak that hits the ship or the bomb plays its end, lets its streak fade where
-// it died, and frees its slot: none stays behind to fill the table.
-TEST_F(BulletKindTest, StreakedShotsThatHitSomethingFadeOutAndFreeTheirSlot) {
+// A streak grows by its shot's speed up to its longest while the shot flies; where the shot
+// leaves the screen, or dies on the ship or the bomb after its end images, the streak stays and
+// fades by its step, and the slot is freed with the last of it: none stays to fill the table.
+TEST_F(BulletKindTest, StreaksGrowBehindTheirShotThenFadeWhereItEndedAndTheSlotIsFreed) {
+    enum Ending { kLeavesScreen, kHitsShip, kHitsBomb };
     struct Case {
         int32_t kind;
-        bool bomb;
-        int mostFrames;  // the end images take 12 frames; the streak 255 / fade
+        Ending ending;
+        int16_t width, maxLength, fadeStep;
     };
-    const Case cases[] = {{1, false, 17}, {2, true, 17}, {3, false, 17}, {7, false, 33},
-                          {7, true, 33},  {10, false, 17}};
+    const Case cases[] = {
+        {1, kLeavesScreen, 8, 220, 16}, {1, kHitsShip, 8, 220, 16},
+        {2, kHitsBomb, 12, 270, 16},    {3, kLeavesScreen, 16, 320, 16},
+        {3, kHitsShip, 16, 320, 16},    {7, kLeavesScreen, 24, 960, 8},
+        {7, kHitsBomb, 24, 960, 8},     {10, kHitsShip, 16, 80, 16},
+        {10, kLeavesScreen, 16, 80, 16},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " ending " << c.ending);
         SetUp();
         blinkShip();
-        const double x = ship().playerX + 40.0;
-        if (c.bomb) liveBombBlastAt(x - 30.0, 0.0, 12);
-        EnemyBullet& b = fired(c.kind, x, 0.0, 1.0, 512.0);
-        int frames = 0;
-        while (b.state != 3 && frames++ < 30)
+        ship().playerX = -240.0;
+        ship().playerY = c.ending == kHitsShip ? 0.0 : 200.0;
+        if (c.ending == kHitsBomb) liveBombBlastAt(-100.0, 0.0, 12);
+        // From the right edge along y = 0 toward the ship's side of the screen.
+        EnemyBullet& b = fired(c.kind, 300.0, 0.0, 3.0, 512.0, c.kind == kRailShot ? -1 : 64);
+        updateEnemyBullets();
+        const double step = b.speed;
+        int frame = 0;
+        while (b.state == 2 && b.tailPending == 1 && frame < 200) {
             updateEnemyBullets();
-        ASSERT_EQ(b.state, 3);
+            ++frame;
+            if (b.tailPending == 0) break;
+            EXPECT_EQ(b.trailWidth, c.width);
+            EXPECT_NEAR(b.trailLength, std::min(step * frame, static_cast<double>(c.maxLength)), 1.0) << frame;
+            EXPECT_EQ(b.tailX, b.x);
+            EXPECT_EQ(b.trailAlpha, 255);
+        }
+        EXPECT_EQ(b.state == 3, c.ending != kLeavesScreen);
         EXPECT_EQ(shipWasHit(), false);
-        const double diedAt = b.x;
-        frames = 0;
-        while (b.state == 3 && frames < 100) {
+        const double endedAt = b.x;
+        const int16_t length = b.trailLength;
+        std::vector<int> alphas;
+        std::vector<int> images;
+        if (b.tailPending == 0) alphas.push_back(b.trailAlpha);  // it froze on leaving
+        while (b.state != 0 && alphas.size() < 60) {
             updateEnemyBullets();
-            ++frames;
+            alphas.push_back(b.trailAlpha);
+            images.push_back(b.animFrame);
+            EXPECT_EQ(b.tailX, endedAt);
+            EXPECT_EQ(b.trailLength, length);
         }
         EXPECT_EQ(b.state, 0);
-        EXPECT_LE(frames, c.mostFrames);
-        EXPECT_EQ(b.tailX, diedAt);
-        EXPECT_EQ(b.trailAlpha, 0);
+        const size_t fadeFrames = (255 + c.fadeStep - 1) / c.fadeStep;
+        ASSERT_EQ(alphas.size(), fadeFrames);
+        for (size_t i = 0; i < alphas.size(); ++i)
+            EXPECT_EQ(alphas[i], std::max(0, 255 - c.fadeStep * static_cast<int>(i + 1))) << i;
+        if (c.ending == kLeavesScreen) continue;
+        // The end images count up to 11 (8 may pass within the first frame), then none while
+        // the streak fades.
+        EXPECT_TRUE(images.front() == 8 || images.front() == 9) << images.front();
+        EXPECT_TRUE(std::is_sorted(images.begin(), std::find(images.begin(), images.end(), -1)));
+        EXPECT_NE(std::find(images.begin(), images.end(), 11), images.end());
+        EXPECT_EQ(images.back(), -1);
     }
 }
 

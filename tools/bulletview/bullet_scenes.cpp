@@ -156,7 +156,7 @@ void launchMissiles(int frame) {
 
 const BulletScene kBulletScenes[] = {
     {"shots", {-240.0, 0.0, false}, fireShots, {40, 75, 110}},
-    {"beams", {-200.0, 120.0, false}, fireBeams, {1, 31, 32, 64, 70}},
+    {"beams", {-200.0, 120.0, false}, fireBeams, {20, 40, 64, 70, 96}},
     {"debris", {-280.0, -200.0, false}, explodeThings, {8, 16, 28, 45}},
     {"missiles", {-200.0, 0.0, true}, launchMissiles, {45, 100, 140}},
 };
