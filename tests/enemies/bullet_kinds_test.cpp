@@ -322,8 +322,10 @@ TEST_F(BulletKindTest, ABeamWaitsBetweenPulsesAndEndsWhenItsGunSaysSo) {
 }
 
 // A segmented beam of width 16 sends a segment a frame along itself, a third of full size; each
-// segment is done one step before the beam's end, and all go with the beam.
+// segment is done one step before the beam's end, and all go with the beam. One that lands in a
+// slot below the beam's waits a frame for its set-up and already glows like the beam meanwhile.
 TEST_F(BulletKindTest, SegmentsRunAlongTheirBeamAndGoWithIt) {
+    EnemyBullet& below = fired(4, 0.0, 200.0, 0.0, 0.0);
     EnemyPart& part = gun(0.0, 0.0, 0, 10);
     EnemyBullet& b = beamOf(part, 16);
     EXPECT_EQ(b.markWidth, 16);
@@ -341,6 +343,14 @@ TEST_F(BulletKindTest, SegmentsRunAlongTheirBeamAndGoWithIt) {
         EXPECT_LE(s.animFrame, 3);
         EXPECT_EQ(s.hitsPlayer, 0);
     }
+    below.state = 0;
+    updateEnemyBullets();
+    ASSERT_EQ(below.kind, kSegment);
+    EXPECT_EQ(below.state, 1);
+    EXPECT_EQ(below.blendMode, 1);
+    EXPECT_EQ(below.blendParam, b.blendParam);
+    EXPECT_EQ(below.scalePercent, 33.0);
+    EXPECT_EQ(below.muzzleFrame, 99);
     part.state = 3;
     runBullets(2);
     EXPECT_EQ(b.state, 0);
