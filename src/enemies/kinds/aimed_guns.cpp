@@ -17,15 +17,16 @@ namespace {
 // Turret families: part kinds 0 and 18 share one, 2 and 17 another.
 enum class Mount : uint8_t { Vehicle, Emplacement, SmallVehicle };
 
-constexpr uint8_t kAllTests = kOffAim | kNearPlayer | kNearEdge | kUnderTerrain;
-constexpr uint8_t kOpenTests = kOffAim | kNearPlayer | kNearEdge;
+// Besides pointing at the player, at the muzzle:
+constexpr uint8_t kAllTests = kNearPlayer | kNearEdge | kUnderTerrain;
+constexpr uint8_t kOpenTests = kNearPlayer | kNearEdge;
 constexpr int kMostShots = 3;
 
 struct AimedGun {
     Mount mount;
     int32_t image;
     double muzzle;  // the test point, this far ahead along the aim
-    uint8_t tests;
+    uint8_t tests;  // made at the muzzle
     int32_t mix;
     int32_t interval;
     int32_t phase;
@@ -55,7 +56,7 @@ constexpr AimedGun kAimedGuns[] = {
      3,
      {{25, -18, -80}, {25, 18, 80}, {33, 0, 0}}},
     {Mount::Emplacement, 0, 30, kOpenTests, 0, 40, 20, 2, 4.0, 4.8, 4, 1, {{30, 0, 0}}},
-    {Mount::Emplacement, 1, 18, kOffAim | kNearEdge, 50, 10, 6, 13, 2.5, 4.8, 0, 1, {{18, 0, 0}}},
+    {Mount::Emplacement, 1, 18, kNearEdge, 50, 10, 6, 13, 2.5, 4.8, 0, 1, {{18, 0, 0}}},
     {Mount::SmallVehicle, 0, 12, kAllTests, 1000, 40, 20, 1, 4.0, 4.8, 4, 1, {{12, 0, 0}}},
     {Mount::SmallVehicle,
      1,
@@ -102,7 +103,7 @@ void aimAndFire(EnemyPart& p, const AimedGun& gun) {
     const int16_t aim = bearingToPlayer(p.x, p.y);
     const double muzzleX = offsetX(p.x, gun.muzzle, 0.0, p.direction);
     const double muzzleY = offsetY(p.y, gun.muzzle, 0.0, p.direction);
-    if (gunHeld(gun.tests, muzzleX, muzzleY, p.direction)) {
+    if (offAim(aim, p.direction) || gunHeld(gun.tests, muzzleX, muzzleY)) {
         p.fireTimer = 0;
     } else if (partFireReady(gun.mix, p, gun.interval, gun.phase, p.rankAtSpawn)) {
         for (int i = 0; i < gun.shotCount; ++i)

@@ -86,8 +86,8 @@ void runBurstGun(EnemyPart& p, const BurstGun& gun) {
     const int16_t aim = fromOwner ? bearingToPlayer(owner->x, owner->y) : bearingToPlayer(p.x, p.y);
     const double muzzleX = offsetX(p.x, gun.muzzle, 0.0, p.drawAngle);
     const double muzzleY = offsetY(p.y, gun.muzzle, 0.0, p.drawAngle);
-    const bool held = gunHeld(gun.tests, muzzleX, muzzleY, p.drawAngle) ||
-                      (gun.keepsRightOfLine && muzzleX < kFireLineX);
+    const bool held =
+        gunHeld(gun.tests, muzzleX, muzzleY) || (gun.keepsRightOfLine && muzzleX < kFireLineX);
     const bool ready = partFireReady(gun.mix, p, gun.interval, gun.phase, p.rankAtSpawn);
     const Burst burst = stepBurst(p, ready, held);
     if (burst == Burst::Idle) {
@@ -124,7 +124,7 @@ void runSlidingSideGun(EnemyPart& p) {
     }
     p.workInt1 += 1;
     if (p.workInt1 < 9 || p.workInt1 % 4 != 0) return;
-    if (!gunHeld(kNearPlayer | kNearEdge, p.x, p.y, p.drawAngle)) {
+    if (!gunHeld(kNearPlayer | kNearEdge, p.x, p.y)) {
         fireBullet(12, p.x, p.y, 2.8, p.direction - 56, 64);
         fireBullet(12, p.x, p.y, 2.8, p.direction + 56, 64);
     }

@@ -124,8 +124,7 @@ void runHullGun(EnemyPart& p) {
     if (!stepHatch(p, p.workShort, 3, kGunOpen)) return;
     p.workInt1 += 1;
     if (p.workInt1 % 4 != 0) return;
-    if (!gunHeld(kNearEdge, p.x, p.y, p.drawAngle))
-        fireBullet(4, p.x, p.y, 2.8, bearingToPlayer(p.x, p.y), 64);
+    if (!gunHeld(kNearEdge, p.x, p.y)) fireBullet(4, p.x, p.y, 2.8, bearingToPlayer(p.x, p.y), 64);
     p.workShort = 0;
 }
 

@@ -56,7 +56,7 @@ void closeHatch(EnemyPart& p, int32_t closesFrom, int32_t step, int32_t closed) 
 // The tank hatch's burst lasts until its owner reports the star gun's rings; it rests at the
 // open signal meanwhile.
 void runTankHatch(EnemyPart& p) {
-    const bool held = gunHeld(kHatchTests, p.x, p.y, p.drawAngle);
+    const bool held = gunHeld(kHatchTests, p.x, p.y);
     if (held) p.fireTimer = 0;
     const bool ready = partFireReady(60, p, 113, 20, p.rankAtSpawn);
     const Burst burst = stepBurst(p, ready, held);
@@ -116,7 +116,7 @@ void runStarGun(EnemyPart& p) {
 
 // The heavy tank's hatch keeps the aim it had when it opened (direction) for all three volleys.
 void runHeavyTankHatch(EnemyPart& p) {
-    const bool held = gunHeld(kHatchTests, p.x, p.y, p.drawAngle);
+    const bool held = gunHeld(kHatchTests, p.x, p.y);
     const bool ready = partFireReady(75, p, 80, 30, p.rankAtSpawn);
     const Burst burst = stepBurst(p, ready, held);
     if (burst == Burst::Idle) {
@@ -150,7 +150,7 @@ bool isMortarImage(int32_t image) {
 void runMortar(EnemyPart& p) {
     p.drawAngle = 0.0;
     const bool ready = partFireReady(50, p, 64, 16, p.rankAtSpawn);
-    const bool held = gunHeld(kHatchTests | kUnderTerrain, p.x, p.y, p.drawAngle);
+    const bool held = gunHeld(kHatchTests | kUnderTerrain, p.x, p.y);
     if (stepBurst(p, ready, held) == Burst::Idle) {
         if (p.imageIndex > kMortarClosed) {
             p.workInt2 += 1;

@@ -30,14 +30,14 @@ bool activatePart(EnemyPart& p, double visibleMargin) {
     return p.state == 2;
 }
 
-bool gunHeld(uint8_t tests, double x, double y, double heading) {
-    if ((tests & kOffAim) != 0 &&
-        std::fabs(angleDeltaF(bearingToPlayer(x, y), heading)) >= kAimTolerance) {
-        return true;
-    }
+bool gunHeld(uint8_t tests, double x, double y) {
     if ((tests & kNearPlayer) != 0 && fireSuppressedNearPlayer(x, y)) return true;
     if ((tests & kNearEdge) != 0 && fireBlocked(x, y, kEdgeInset)) return true;
     return (tests & kUnderTerrain) != 0 && terrainHit(x, y);
+}
+
+bool offAim(double aim, double heading) {
+    return std::fabs(angleDeltaF(aim, heading)) >= kAimTolerance;
 }
 
 int16_t bearingToPlayer(double x, double y) {

@@ -12,14 +12,15 @@ struct EnemyPart;
 // while the part is active and runs its behaviour.
 bool activatePart(EnemyPart& part, double visibleMargin);
 
-// Tests that hold a gun's fire, each made at one point: the muzzle or the part itself.
+// Tests that hold a gun's fire, made at one point: the muzzle or the part itself.
 enum GunTest : uint8_t {
-    kOffAim = 1,        // the gun points 64 units or more away from the player
-    kNearPlayer = 2,    // too close to the player, or too far left
-    kNearEdge = 4,      // not yet 8 pixels inside the screen
-    kUnderTerrain = 8,  // inside solid terrain
+    kNearPlayer = 1,    // too close to the player, or too far left
+    kNearEdge = 2,      // not yet 8 pixels inside the screen
+    kUnderTerrain = 4,  // inside solid terrain
 };
-bool gunHeld(uint8_t tests, double x, double y, double heading);
+bool gunHeld(uint8_t tests, double x, double y);
+// An aimed gun holds its fire while it points 64 units or more away from its aim.
+bool offAim(double aim, double heading);
 
 int16_t bearingToPlayer(double x, double y);
 

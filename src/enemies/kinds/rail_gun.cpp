@@ -36,7 +36,9 @@ void runRailGun(EnemyPart& p) {
     const double muzzleX = offsetX(p.x, kMuzzle, 0.0, p.direction);
     const double muzzleY = offsetY(p.y, kMuzzle, 0.0, p.direction);
     const bool ready = partFireReady(kMix, p, 64, 4, p.rankAtSpawn);
-    const bool held = gunHeld(kOffAim | kNearPlayer | kNearEdge, muzzleX, muzzleY, p.direction);
+    const int16_t aim = bearingToPlayer(p.x, p.y);
+    const bool held =
+        offAim(aim, p.direction) || gunHeld(kNearPlayer | kNearEdge, muzzleX, muzzleY);
     const Burst burst = stepBurst(p, ready, held);
     if (burst == Burst::Idle) p.workInt1 = kIdle;
     if (burst == Burst::Started) p.workInt1 = kCharging;
@@ -47,7 +49,7 @@ void runRailGun(EnemyPart& p) {
         p.workShort = 0;
     }
     if (p.workInt1 <= kCharging) {
-        p.direction = turnToward(bearingToPlayer(p.x, p.y), p.direction, kTurnRate);
+        p.direction = turnToward(aim, p.direction, kTurnRate);
         p.drawAngle = wrapAngleF(p.direction);
     }
 }
