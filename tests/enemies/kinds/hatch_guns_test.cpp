@@ -11,8 +11,6 @@
 
 namespace {
 
-using HatchGunsTest = PartKindsTest;
-
 constexpr double kGunX = 100.0;
 
 struct Frame {
@@ -20,22 +18,22 @@ struct Frame {
     int fired;
 };
 
-// Image and shots of every frame; the tank's owner reports its star gun's rings done once the
-// hatch is open, as the tank does.
-std::vector<Frame> hatchTimeline(EnemyPart& hatch, Enemy& owner, bool ringsReported,
-                                 int frames) {
-    std::vector<Frame> timeline;
-    for (int frame = 0; frame < frames; ++frame) {
-        owner.phase = ringsReported && hatch.workShort >= 100 ? 3 : 0;
-        PartKindsTest::enemyFrame();
-        int fired = 0;
-        for (const EnemyBullet& b : enemyBullets)
-            fired += b.state != 0;
-        resetAllBullets();
-        timeline.push_back({hatch.imageIndex, fired});
+class HatchGunsTest : public PartKindsTest {
+protected:
+    // Image and shots of every frame; the tank's owner reports its star gun's rings done once
+    // the hatch is open, as the tank does.
+    static std::vector<Frame> hatchTimeline(EnemyPart& hatch, Enemy& owner, bool ringsReported,
+                                            int frames) {
+        std::vector<Frame> timeline;
+        for (int frame = 0; frame < frames; ++frame) {
+            owner.phase = ringsReported && hatch.workShort >= 100 ? 3 : 0;
+            enemyFrame();
+            const int fired = static_cast<int>(takeFired().size());
+            timeline.push_back({hatch.imageIndex, fired});
+        }
+        return timeline;
     }
-    return timeline;
-}
+};
 
 TEST_F(HatchGunsTest, HatchesOpenToFireAndCloseAgain) {
     struct Case {
@@ -69,8 +67,12 @@ TEST_F(HatchGunsTest, HatchesOpenToFireAndCloseAgain) {
         bool closed = true;
         for (int frame = 0; frame < static_cast<int>(timeline.size()); ++frame) {
             const Frame& f = timeline[frame];
-            if (frame == 0) EXPECT_EQ(f.image, c.closed) << c.name;
-            if (f.fired > 0) EXPECT_EQ(f.image, c.open) << c.name << " fires only while open";
+            if (frame == 0) {
+                EXPECT_EQ(f.image, c.closed) << c.name;
+            }
+            if (f.fired > 0) {
+                EXPECT_EQ(f.image, c.open) << c.name << " fires only while open";
+            }
             shots += f.fired;
             if (f.image > image) opening.push_back(frame);
             if (f.image < image) closing.push_back(frame);
@@ -98,7 +100,8 @@ TEST_F(HatchGunsTest, MortarFiresItsGridAlongOneAim) {
     EnemyPart& mortar = fit(owner, 0, 2, 512);
     std::vector<EnemyBullet> shots;
     std::vector<int> frames;
-    for (int frame = 0; frame < 300; ++frame) {
+    // One burst: until the hatch is shut again after firing.
+    for (int frame = 0; frame < 300 && (shots.empty() || mortar.imageIndex > 2); ++frame) {
         enemyFrame();
         if (mortar.imageIndex == 5) game.ship.playerY = 150.0;
         for (const EnemyBullet& b : takeFired()) {
@@ -114,7 +117,9 @@ TEST_F(HatchGunsTest, MortarFiresItsGridAlongOneAim) {
         EXPECT_EQ(shots[n].direction, 512) << n;  // the player was straight ahead then
         EXPECT_EQ(shots[n].x, kGunX + 11.0 * (n / 3 - 1)) << n;
         EXPECT_EQ(shots[n].y, 11.0 * (n % 3 - 1)) << n;
-        if (n > 0) EXPECT_EQ(frames[n] - frames[n - 1], 3) << n;
+        if (n > 0) {
+            EXPECT_EQ(frames[n] - frames[n - 1], 3) << n;
+        }
     }
 }
 
@@ -141,7 +146,9 @@ TEST_F(HatchGunsTest, StarGunFiresThreeTurningRingsWhileTheHatchIsOpen) {
         hatchClosedAgain = !rings.empty() && hatch.imageIndex == 0;
     }
     ASSERT_EQ(rings.size(), 3u);
-    EXPECT_EQ(ringFrames[2] - ringFrames[1], fireInterval(8, 60, 0) + 64 / fireRate(16, 0, 0));
+    // The frames it turns by less than the whole 64, then the count from the frame it arrives.
+    const int turning = static_cast<int>(std::ceil(64.0 / fireRate(16, 0, 0))) - 1;
+    EXPECT_EQ(ringFrames[2] - ringFrames[1], turning + fireInterval(8, 60, 0));
     for (int r = 0; r < 3; ++r) {
         ASSERT_EQ(rings[r].size(), 24u);
         std::set<int16_t> rays;
@@ -156,7 +163,7 @@ TEST_F(HatchGunsTest, StarGunFiresThreeTurningRingsWhileTheHatchIsOpen) {
         }
         std::set<int16_t> expected;
         for (int ray = 0; ray < 8; ++ray)
-            expected.insert(static_cast<int16_t>(64 * (r + 1) + 128 * ray));
+            expected.insert(static_cast<int16_t>((64 * (r + 1) + 128 * ray) % 1024));
         EXPECT_EQ(rays, expected) << "ring " << r;
     }
     tank.workShort = hatch.workShort;
@@ -193,7 +200,9 @@ TEST_F(HatchGunsTest, HeavyTankHatchFiresWideningVolleysAtItsKeptAim) {
             EXPECT_EQ(volleys[v][i].startSpeed, expected[v].speed) << v;
             EXPECT_EQ(volleys[v][i].direction, expected[v].angles[i]) << v;
         }
-        if (v > 0) EXPECT_EQ(volleyFrames[v] - volleyFrames[v - 1], fireInterval(4, 75, 0));
+        if (v > 0) {
+            EXPECT_EQ(volleyFrames[v] - volleyFrames[v - 1], fireInterval(4, 75, 0));
+        }
     }
 }
 
