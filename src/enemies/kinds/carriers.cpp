@@ -69,8 +69,8 @@ int32_t carrierItem(const Enemy& e) {
         return kWeaponRecovery;
     }
     // The cycle comes back from save slots too; any value still picks a colour.
-    const int16_t cycle =
-        (values.itemCycle % kPowerUpCycleLength + kPowerUpCycleLength) % kPowerUpCycleLength;
+    const int16_t cycle = (values.itemCycle % kPowerUpCycleLength + kPowerUpCycleLength) %
+                          kPowerUpCycleLength;
     values.itemCycle = static_cast<int16_t>((cycle + 1) % kPowerUpCycleLength);
     return kPowerUpCycle[cycle];
 }

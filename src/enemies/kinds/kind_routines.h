@@ -5,11 +5,11 @@ struct Enemy;
 struct EnemyPart;
 
 // Enemies.
-void updateDivingFighter(Enemy& enemy);  // kind 0
-void updateMedalBox(Enemy& enemy);       // kind 2
-void updateItemCarrier(Enemy& enemy);    // kind 3
-void updateFallingWreck(Enemy& enemy);   // kind 22
-void updateMusicCue(Enemy& enemy);       // kind 23
+void updateDivingFighter(Enemy& enemy);     // kind 0
+void updateMedalBox(Enemy& enemy);          // kind 2
+void updateItemCarrier(Enemy& enemy);       // kind 3
+void updateFallingWreck(Enemy& enemy);      // kind 22
+void updateMusicCue(Enemy& enemy);          // kind 23
 
 // Parts.
 void updateVehicleTurret(EnemyPart& part);       // kinds 0, 18 (aimed guns, mortar) and 8
