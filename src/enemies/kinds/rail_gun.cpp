@@ -60,7 +60,8 @@ void updateAimingLine(EnemyPart& p) {
         p.visibleMargin = 512.0;
         attachToOwner(p);
         p.workInt2 = kLineAtRest;
-        EnemyBullet* glow = fireBullet(kRailShotKind, 0.0, 0.0, 0.0, p.drawAngle, kAnywhere);
+        // Fired where the line lies, so its first frame is not drawn anywhere else.
+        EnemyBullet* glow = fireBullet(kRailShotKind, p.x, p.y, 0.0, p.drawAngle, kAnywhere);
         attachBulletToPart(glow, p, 0.0, 0.0, 1);
     }
     if (p.state == 3) {
