@@ -2,6 +2,8 @@
 // the vehicle turrets (whose large covers are blown off a badly hurt vehicle), the
 // emplacement guns and the swooper's gun. The emplacement's rail gun, its aiming line and the
 // vehicle's mortar live with their families; images no family claims only follow the owner.
+#include <span>
+
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
 #include "enemies/kinds/kind_routines.h"
@@ -20,7 +22,11 @@ enum class Mount : uint8_t { Vehicle, Emplacement, SmallVehicle };
 // Besides pointing at the player, at the muzzle:
 constexpr uint8_t kAllTests = kNearPlayer | kNearEdge | kUnderTerrain;
 constexpr uint8_t kOpenTests = kNearPlayer | kNearEdge;
-constexpr int kMostShots = 3;
+// Guns that fire more than one shot at a time: from points of the gun's frame, spread about
+// the aim. The others fire one shot from the muzzle straight along the aim.
+constexpr ShotPoint kFan33[] = {{25, -18, -80}, {25, 18, 80}, {33, 0, 0}};
+constexpr ShotPoint kTwin26[] = {{26, -8, 0}, {26, 8, 0}};
+constexpr ShotPoint kFan11[] = {{11, -5, -12}, {11, 5, 12}, {11, 0, 0}};
 
 struct AimedGun {
     Mount mount;
@@ -34,56 +40,19 @@ struct AimedGun {
     double speed;
     double turnRate;
     double recoil;
-    int shotCount;
-    ShotPoint shots[kMostShots];
+    std::span<const ShotPoint> spread = {};
 };
 
 constexpr AimedGun kAimedGuns[] = {
-    {Mount::Vehicle, 0, 28, kAllTests, 0, 40, 12, 1, 4.0, 4.8, 4, 1, {{28, 0, 0}}},
-    {Mount::Vehicle, 1, 36, kAllTests, 0, 32, 12, 2, 6.4, 4.8, 4, 1, {{36, 0, 0}}},
-    {Mount::Vehicle, 6, 12, kAllTests, 1000, 48, 12, 1, 3.3, 4.0, 4, 1, {{12, 0, 0}}},
-    {Mount::Vehicle,
-     7,
-     33,
-     kAllTests,
-     0,
-     40,
-     12,
-     1,
-     3.3,
-     4.8,
-     4,
-     3,
-     {{25, -18, -80}, {25, 18, 80}, {33, 0, 0}}},
-    {Mount::Emplacement, 0, 30, kOpenTests, 0, 40, 20, 2, 4.0, 4.8, 4, 1, {{30, 0, 0}}},
-    {Mount::Emplacement, 1, 18, kNearEdge, 50, 10, 6, 13, 2.5, 4.8, 0, 1, {{18, 0, 0}}},
-    {Mount::SmallVehicle, 0, 12, kAllTests, 1000, 40, 20, 1, 4.0, 4.8, 4, 1, {{12, 0, 0}}},
-    {Mount::SmallVehicle,
-     1,
-     26,
-     kAllTests,
-     1000,
-     48,
-     24,
-     2,
-     5.6,
-     4.8,
-     4,
-     2,
-     {{26, -8, 0}, {26, 8, 0}}},
-    {Mount::SmallVehicle,
-     2,
-     11,
-     kAllTests,
-     1000,
-     24,
-     12,
-     1,
-     3.1,
-     4.8,
-     4,
-     3,
-     {{11, -5, -12}, {11, 5, 12}, {11, 0, 0}}},
+    {Mount::Vehicle, 0, 28, kAllTests, 0, 40, 12, 1, 4.0, 4.8, 4},
+    {Mount::Vehicle, 1, 36, kAllTests, 0, 32, 12, 2, 6.4, 4.8, 4},
+    {Mount::Vehicle, 6, 12, kAllTests, 1000, 48, 12, 1, 3.3, 4.0, 4},
+    {Mount::Vehicle, 7, 33, kAllTests, 0, 40, 12, 1, 3.3, 4.8, 4, kFan33},
+    {Mount::Emplacement, 0, 30, kOpenTests, 0, 40, 20, 2, 4.0, 4.8, 4},
+    {Mount::Emplacement, 1, 18, kNearEdge, 50, 10, 6, 13, 2.5, 4.8, 0},
+    {Mount::SmallVehicle, 0, 12, kAllTests, 1000, 40, 20, 1, 4.0, 4.8, 4},
+    {Mount::SmallVehicle, 1, 26, kAllTests, 1000, 48, 24, 2, 5.6, 4.8, 4, kTwin26},
+    {Mount::SmallVehicle, 2, 11, kAllTests, 1000, 24, 12, 1, 3.1, 4.8, 4, kFan11},
 };
 
 constexpr int32_t kRailGunImage = 2;
@@ -106,8 +75,11 @@ void aimAndFire(EnemyPart& p, const AimedGun& gun) {
     if (offAim(aim, p.direction) || gunHeld(gun.tests, muzzleX, muzzleY)) {
         p.fireTimer = 0;
     } else if (partFireReady(gun.mix, p, gun.interval, gun.phase, p.rankAtSpawn)) {
-        for (int i = 0; i < gun.shotCount; ++i)
-            fireFromPart(p, gun.shots[i], p.direction, gun.bulletKind, gun.speed);
+        const ShotPoint muzzle = {gun.muzzle, 0.0, 0.0};
+        const std::span<const ShotPoint> shots =
+            gun.spread.empty() ? std::span(&muzzle, 1) : gun.spread;
+        for (const ShotPoint& shot : shots)
+            fireFromPart(p, shot, p.direction, gun.bulletKind, gun.speed);
         if (gun.recoil > 0.0) p.recoil = gun.recoil;
     }
     p.direction = turnToward(aim, p.direction, gun.turnRate);

@@ -77,8 +77,8 @@ TEST_F(GunPodsTest, PodsShakeAtEachStop) {
     for (int frame = 0; frame < 40; ++frame) {
         const double beforeX = pod.localX, beforeY = pod.localY;
         enemyFrame();
-        const bool stopped = (pod.localX == -8.0 && beforeX != -8.0) ||
-                             (pod.localY == -80.0 && beforeY != -80.0);
+        const bool stopped =
+            (pod.localX == -8.0 && beforeX != -8.0) || (pod.localY == -80.0 && beforeY != -80.0);
         if (stopped) shakes.push_back(pod.shakeTimer);
     }
     EXPECT_EQ(shakes, (std::vector<int16_t>{4, 8}));
