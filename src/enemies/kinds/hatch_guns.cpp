@@ -33,8 +33,7 @@ constexpr int32_t kHatchOpen = 3;
 constexpr int32_t kHatchStep = 4;
 constexpr int16_t kHatchOpenSignal = 100;  // the tank hands this on to its star gun
 constexpr int32_t kTankHatchClosesFrom = 8;
-constexpr int32_t kStarGunImage = 4;
-constexpr int32_t kSideGunImage = 4;
+constexpr int32_t kGunBesideHatchImage = 4;
 constexpr int32_t kRings = 3;
 constexpr int32_t kRingRays = 8;
 constexpr double kRingTurn = 64.0;
@@ -176,28 +175,38 @@ void runMortar(EnemyPart& p) {
     if (p.workInt3 >= kMortarShots) p.workShort = 0;
 }
 
-void updateTankHatch(EnemyPart& p) {
-    const bool starGun = p.imageIndex == kStarGunImage;
-    if (p.state == 1 && !starGun) p.imageIndex = kHatchClosed;
-    if (!activatePart(p, starGun ? 16.0 : 32.0)) return;
+namespace {
+
+// The tanks carry a hatch (any image but 4, set to closed at set-up) beside a gun (image 4):
+// the tank's star gun, the heavy tank's side guns.
+struct HatchAndGun {
+    double gunMargin;
+    void (*runGun)(EnemyPart&);
+    void (*runHatch)(EnemyPart&);
+};
+
+constexpr HatchAndGun kTankFittings = {16.0, &runStarGun, &runTankHatch};
+constexpr HatchAndGun kHeavyTankFittings = {32.0, &runHeavyTankSideGun, &runHeavyTankHatch};
+
+void updateHatchOrGun(EnemyPart& p, const HatchAndGun& fittings) {
+    const bool gun = p.imageIndex == kGunBesideHatchImage;
+    if (p.state == 1 && !gun) p.imageIndex = kHatchClosed;
+    if (!activatePart(p, gun ? fittings.gunMargin : 32.0)) return;
     attachToOwner(p);
     applyRecoil(p);
-    if (starGun) {
-        runStarGun(p);
+    if (gun) {
+        fittings.runGun(p);
     } else if (isHatchImage(p.imageIndex)) {
-        runTankHatch(p);
+        fittings.runHatch(p);
     }
 }
 
+}  // namespace
+
+void updateTankHatch(EnemyPart& p) {
+    updateHatchOrGun(p, kTankFittings);
+}
+
 void updateHeavyTankGun(EnemyPart& p) {
-    const bool sideGun = p.imageIndex == kSideGunImage;
-    if (p.state == 1 && !sideGun) p.imageIndex = kHatchClosed;
-    if (!activatePart(p, 32.0)) return;
-    attachToOwner(p);
-    applyRecoil(p);
-    if (sideGun) {
-        runHeavyTankSideGun(p);
-    } else if (isHatchImage(p.imageIndex)) {
-        runHeavyTankHatch(p);
-    }
+    updateHatchOrGun(p, kHeavyTankFittings);
 }
