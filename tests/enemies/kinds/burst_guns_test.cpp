@@ -2,12 +2,10 @@
 // on a six-frame beat, turning slowly or not at all meanwhile; the late heavy tank's side guns
 // slide out to fire and back in; the medal box's overlay only follows its box.
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "enemies/kinds/part_kinds_world.h"
 #include "world/math/angles.h"
-#include "world/math/local_offset.h"
 #include "world/scoring/balance_formulas.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // out when the gunship fires at 1031, and slide home from 1048 on. A late-set hull gun that
 // dies with its gunship stays on it, wrecked.
 #include <cmath>
+#include <vector>
 
 #include "enemies/kinds/part_kinds_world.h"
 #include "world/scoring/balance_formulas.h"
