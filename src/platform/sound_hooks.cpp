@@ -2,8 +2,9 @@
 // next on the same channel, per-sample gain ramps for fades, and the recording of the mix.
 //
 // SDL_mixer calls these hooks with the audio device locked, and every Mix_* call of the game
-// thread takes the same lock, so a hook never sees a channel half changed. The few values the
-// game thread sets outside that lock are atomics.
+// thread that changes a channel takes the same lock, so a hook never sees a channel half changed.
+// The few values the game thread sets outside that lock are atomics. A ramp stays on its channel
+// for the whole play (taking it off at full gain could race with a fade-out being set).
 #include <algorithm>
 #include <atomic>
 

@@ -4,33 +4,23 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include "wav16.h"
 
 // Returns false when the file cannot be written.
 inline bool writeTestWav(const std::filesystem::path& path, const std::vector<int16_t>& samples,
                          uint16_t channels, uint32_t rate) {
+    std::vector<uint8_t> bytes;
+    appendWav16Header(bytes, static_cast<uint32_t>(samples.size() / channels), channels, rate);
+    for (int16_t sample : samples)
+        appendSample16(bytes, sample);
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) return false;
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    auto put32 = [out](uint32_t v) { std::fwrite(&v, 4, 1, out); };
-    auto put16 = [out](uint16_t v) { std::fwrite(&v, 2, 1, out); };
-    std::fputs("RIFF", out);
-    put32(36 + dataBytes);
-    std::fputs("WAVEfmt ", out);
-    put32(16);
-    put16(1);  // PCM
-    put16(channels);
-    put32(rate);
-    put32(rate * channels * 2);
-    put16(static_cast<uint16_t>(channels * 2));
-    put16(16);
-    std::fputs("data", out);
-    put32(dataBytes);
-    std::fwrite(samples.data(), 2, samples.size(), out);
-    return std::fclose(out) == 0;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
 }
 
 inline bool writeTestTone(const std::filesystem::path& path, double seconds, int16_t level) {

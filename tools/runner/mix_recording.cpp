@@ -2,11 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "platform/headless.h"
+#include "wav16.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ constexpr int kFrameMs = 17;
 
 std::vector<int16_t> mixFrames;  // interleaved stereo
 std::chrono::steady_clock::time_point recordingStart;
-
-void putLe(std::FILE* out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        std::fputc(static_cast<int>((value >> (8 * i)) & 0xFF), out);
-}
 
 }  // namespace
 
@@ -38,22 +34,11 @@ void keepRealPace(int presented) {
 bool writeMixRecording(const std::string& path) {
     const int frames = headlessSoundFramesRecorded();
     headlessRecordSound(nullptr, 0);
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) return false;
-    const uint32_t dataBytes = uint32_t(frames) * 4;
-    std::fputs("RIFF", out);
-    putLe(out, 36 + dataBytes, 4);
-    std::fputs("WAVEfmt ", out);
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);  // PCM
-    putLe(out, 2, 2);  // stereo
-    putLe(out, kRate, 4);
-    putLe(out, kRate * 4, 4);
-    putLe(out, 4, 2);
-    putLe(out, 16, 2);
-    std::fputs("data", out);
-    putLe(out, dataBytes, 4);
+    std::vector<uint8_t> bytes;
+    appendWav16Header(bytes, uint32_t(frames), 2, kRate);
     for (int i = 0; i < frames * 2; ++i)
-        putLe(out, uint16_t(mixFrames[size_t(i)]), 2);
-    return std::fclose(out) == 0;
+        appendSample16(bytes, mixFrames[size_t(i)]);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out.flush());
 }
