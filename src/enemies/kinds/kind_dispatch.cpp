@@ -40,8 +40,8 @@ constexpr EnemyRow kEnemyKinds[kSharedKinds] = {
     {kEnemyStandIn, kEnemyStandIn},   // 7 heavy tank
     {kEnemyStandIn, nullptr},         // 8 fighter with a flown break-off
     {kEnemyStandIn, nullptr},         // 9 spinning swooper
-    {kEnemyStandIn, nullptr},         // 10 four-legged walker
-    {kEnemyStandIn, nullptr},         // 11 six-legged walker
+    {&updateFourLeggedWalker, nullptr},  // 10 four-legged walker
+    {&updateSixLeggedWalker, nullptr},   // 11 six-legged walker
     {kEnemyStandIn, nullptr},         // 12 hunter
     {kEnemyStandIn, kEnemyStandIn},   // 13 ground vehicle; late set: chasing fighter
     {kEnemyStandIn, nullptr},         // 14 heavy fighter
@@ -63,8 +63,8 @@ constexpr PartRow kPartKinds[kSharedKinds] = {
     {kPartStandIn, kPartStandIn},       // 3 gun pods (late set: pods and guns)
     {kPartStandIn, nullptr},            // 4 hatch and star gun
     {kPartStandIn, kPartStandIn},       // 5 heavy tank guns and hatch
-    {kPartStandIn, nullptr},            // 6 four-legged walker
-    {kPartStandIn, nullptr},            // 7 six-legged walker
+    {&updateFourLeggedWalkerPart, nullptr},  // 6 four-legged walker
+    {&updateSixLeggedWalkerPart, nullptr},   // 7 six-legged walker
     {kPartStandIn, nullptr},            // 8 vehicle turret
     {nullptr, nullptr},                 // 9..16 have no routine
     {nullptr, nullptr},
