@@ -233,7 +233,7 @@ TEST_F(WalkersTest, FourLeggedBodyFiresClosingStreamsWithoutTurning) {
     for (int f = 0; f < 900 && (spreads.empty() || spreads.back() > 0.0); ++f) {
         resetAllBullets();
         frame();
-        const EnemyPart& body = enemyParts[e.extraParts[1]];
+        const EnemyPart& body = enemyParts[e.extraParts[0]];
         std::vector<double> angles;
         for (const EnemyBullet& b : enemyBullets)
             if (b.state == 1 && b.kind == 12) angles.push_back(b.direction);

@@ -1,6 +1,6 @@
 // enemyview: sets up every shared enemy kind that has its routine, lays them out in a grid over
 // a plain ground with their parts, shadows and a hit flash on every second one, and saves the
-// frame as a PNG file, to judge how they read side by side.
+// frame as a PNG file, to judge how they read side by side; then pictures the walkers mid-step.
 //
 //     enemyview GAME_DIR OUT_DIR
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "shell/game_globals.h"
 #include "world/draw/shadow_pass.h"
 #include "world/math/trig_tables.h"
+#include "walker_sheets.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
     resetEnemyLayerCounts();
     resetAllParts();
 
-    const bool ok = saveSheet(outDir);
+    const bool ok = saveSheet(outDir) && saveWalkerSheets(outDir);
     releaseEnemyImages();
     releaseShadowTargets();
     releaseCommonImages();

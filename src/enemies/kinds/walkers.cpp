@@ -39,7 +39,8 @@ struct WalkerLegPlan {
 };
 
 // A gun or body plate in extraParts; `parentEntry` is the extraParts entry it hangs on (-1:
-// on the walker). Listed in spawn order, parents first.
+// on the walker). Listed in spawn order, parents first. A part hanging on another comes after
+// it in the list as well, so that it is drawn over it and follows it in the same frame.
 struct WalkerGunPlan {
     int16_t entry;
     int32_t image;
@@ -70,7 +71,7 @@ constexpr WalkerPlan kFourLegged = {
     6, 3200, {{32, -25, -24}, {32, -25, 24}, {32, 20, -22}, {32, 20, 22}}, 4, 64, 256, 192.0,
     1.4, 64.0, 4,
     {{688, -34, -30, true}, {848, 30, -26, false}, {336, -34, 30, true}, {176, 30, 26, false}},
-    2, {{1, 4, 0, 0, -1}, {0, 8, 34, 0, 1}}, 200.0, 1};
+    2, {{0, 4, 0, 0, -1}, {1, 8, 34, 0, 0}}, 200.0, 1};
 
 constexpr WalkerPlan kSixLegged = {
     7, 5600, {{82, 0, 0}}, 1, 96, 320, 256.0, 1.2, 80.0, 6,
