@@ -7,6 +7,7 @@
 #include "enemies/enemy_spawn.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "resources/images.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
 #include "world/draw/shadow_pass.h"
@@ -82,6 +83,7 @@ bool walkAndPicture(const WalkerView& view, const std::string& outDir) {
 }  // namespace
 
 bool saveWalkerSheets(const std::string& outDir) {
+    loadSharedEnemyImages(1);  // the walkers of stages 1 to 6
     const double scrollSpeed = game.map.scrollSpeed;
     game.map.scrollSpeed = -1.0;
     bool ok = true;
