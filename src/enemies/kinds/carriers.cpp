@@ -2,6 +2,7 @@
 // the items the player collects when they are destroyed.
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
+#include "enemies/kinds/ground_movement.h"
 #include "enemies/kinds/kind_routines.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
@@ -27,6 +28,9 @@ enum ItemKind : int32_t {
     kWeaponRecovery = 9,
 };
 
+// A carrier whose item is this takes it from the power-up cycle when it is destroyed.
+constexpr int32_t kNextPowerUp = -1;
+
 // Power-up colours in the order carriers release them: left RED, right RED, left GREEN, ...
 constexpr int32_t kPowerUpCycle[] = {0, 3, 1, 4, 2, 5};
 constexpr int16_t kPowerUpCycleLength = 6;
@@ -34,15 +38,6 @@ constexpr int16_t kPowerUpCycleLength = 6;
 // The map's heading, in sixteenths of a turn, chooses what a carrier drops.
 int32_t mapHeadingStep(const Enemy& e) {
     return e.drawAngle / 64;
-}
-
-// A ground object sits `margin` right of its map cell's left edge, or just outside the right
-// edge when it enters from there.
-void placeOnGround(double margin, Enemy& e) {
-    if (e.placedFromMap != 1) return;
-    e.placedFromMap = 0;
-    e.x = e.entryEdge == -1 ? 320.0 + margin : e.x + margin;
-    e.entryEdge = 0;
 }
 
 void setUpMedalBox(Enemy& e) {
@@ -53,24 +48,30 @@ void setUpMedalBox(Enemy& e) {
     e.visibleMargin = 32;
     e.removeMargin = 64;
     e.shadowOffset = -1;
-    placeOnGround(32.0, e);
+    placeOnGround(32.0, 0.0, e);
     e.workInt3 = mapHeadingStep(e) == 10 ? kLargeMedal : kSmallMedal;
     addPart(0, 0, e, kFittingKind, nullptr, kBoxShadowImage, 0.0, 0.0);
 }
 
-// Heading rules first; a life just lost brings the weapon recovery; otherwise the next colour.
-int32_t carrierItem(const Enemy& e) {
-    const int32_t step = e.workInt3;
+// The item a carrier aircraft's map heading fixes, or kNextPowerUp.
+int32_t fixedCarrierItem(const Enemy& e) {
+    const int32_t step = mapHeadingStep(e);
     if (step == 9) return kWeaponRecovery;
     if (step == 8 || step == 10 || step == 11) return kBombItem;
+    return kNextPowerUp;
+}
+
+// A fixed item first; a life just lost brings the weapon recovery; otherwise the next colour.
+int32_t carrierItem(const Enemy& e) {
+    if (e.workInt3 != kNextPowerUp) return e.workInt3;
     GameValues& values = game.play.values;
     if (values.lifeLostMark == 1 && game.ship.deathTimer == 0) {
         values.lifeLostMark = 0;
         return kWeaponRecovery;
     }
     // The cycle comes back from save slots too; any value still picks a colour.
-    const int16_t cycle = (values.itemCycle % kPowerUpCycleLength + kPowerUpCycleLength) %
-                          kPowerUpCycleLength;
+    const int16_t cycle =
+        (values.itemCycle % kPowerUpCycleLength + kPowerUpCycleLength) % kPowerUpCycleLength;
     values.itemCycle = static_cast<int16_t>((cycle + 1) % kPowerUpCycleLength);
     return kPowerUpCycle[cycle];
 }
@@ -89,7 +90,7 @@ void setUpItemCarrier(Enemy& e) {
     placeAtMapEdge(96.0, e);
     e.shadowOffset = 64;
     e.shadowScale = 0.6;
-    e.workInt3 = mapHeadingStep(e);
+    e.workInt3 = fixedCarrierItem(e);
     for (int16_t side = 0; side < 2; ++side) {
         const double y = side == 0 ? -60.0 : 60.0;
         if (addPart(512, side, e, kExhaustKind, nullptr, kLargeFlame, 21.0, y) < 0) return;

@@ -1,0 +1,217 @@
+// Ground vehicles that drive along the map's path cells with a turret on top: the tracked
+// vehicles of every stage in six variants, and the wheeled ones of the early stages in three
+// sizes, which carry a fitting of the current stage behind them.
+#include <cstddef>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_actions.h"
+#include "enemies/kinds/ground_movement.h"
+#include "enemies/kinds/kind_build.h"
+#include "enemies/kinds/kind_routines.h"
+#include "enemies/part_operations.h"
+
+namespace {
+
+constexpr int32_t kTurretKind = 0;
+constexpr int32_t kWheeledTurretKind = 8;
+constexpr int32_t kTrackKind = 23;
+constexpr int32_t kStageFittingKind = 31;
+constexpr int16_t kStageFittingEntry = 8;
+constexpr double kTurningSpeed = 0.4;
+
+// One variant of a vehicle: its image column, toughness, circles, margins, how it starts and
+// cruises, what it carries and how it ends.
+struct VehicleBuild {
+    int32_t hitPointBase;
+    HitCircle circles[2];
+    int16_t visibleMargin, removeMargin;
+    double startSpeed;  // at set-up, unless a start delay holds it
+    double cruise;      // while the body points along the path
+    int32_t turretKind;
+    int32_t turretImage;
+    double trackY;       // tracks either side at this distance; 0: no tracks
+    int32_t trackParam;  // scale in percent x 100 + the tracks' first image column
+    double fittingX;     // the stage's fitting this far behind; 0: none
+    int32_t fittingParam;
+    GroundBlast blast;
+    bool digs;  // once under terrain it drives on by its margin and is gone
+};
+
+using enum GroundBlast;
+
+// The tracked vehicle's variants 0..5: small, large, small standing guard, the large mortar
+// carrier, the small digger and the large three-way gun. The turret column matches the body.
+constexpr VehicleBuild kTracked[] = {
+    {80,
+     {{19, -6, 0}, {19, 6, 0}},
+     32,
+     64,
+     1.12,
+     1.12,
+     kTurretKind,
+     0,
+     15,
+     6000,
+     0,
+     0,
+     Small,
+     false},
+    {200,
+     {{30, -6, 0}, {30, 6, 0}},
+     48,
+     96,
+     1.6,
+     1.6,
+     kTurretKind,
+     1,
+     24,
+     9000,
+     0,
+     0,
+     MediumSmall,
+     false},
+    {80, {{19, -6, 0}, {19, 6, 0}}, 32, 64, 0.0, 0.0, kTurretKind, 0, 15, 6000, 0, 0, Small, false},
+    {280,
+     {{30, -6, 0}, {30, 6, 0}},
+     48,
+     96,
+     1.6,
+     1.6,
+     kTurretKind,
+     2,
+     24,
+     9000,
+     0,
+     0,
+     MediumSmall,
+     false},
+    {48, {{15, -3, 0}, {15, 3, 0}}, 32, 64, 1.6, 1.6, kTurretKind, 6, 12, 4500, 0, 0, Small, true},
+    {200,
+     {{30, -6, 0}, {30, 6, 0}},
+     48,
+     96,
+     1.6,
+     1.6,
+     kTurretKind,
+     7,
+     24,
+     9000,
+     0,
+     0,
+     MediumSmall,
+     false},
+};
+
+// The wheeled vehicle's three sizes.
+constexpr VehicleBuild kWheeled[] = {
+    {80,
+     {{15, -14, 0}, {15, 14, 0}},
+     32,
+     64,
+     0.9,
+     1.12,
+     kWheeledTurretKind,
+     0,
+     0,
+     0,
+     -26,
+     16,
+     Small,
+     false},
+    {120,
+     {{23, -20, 0}, {23, 17, 0}},
+     48,
+     96,
+     0.9,
+     1.12,
+     kWheeledTurretKind,
+     1,
+     0,
+     0,
+     -40,
+     28,
+     Small,
+     false},
+    {240,
+     {{31, -28, 0}, {32, 24, 0}},
+     64,
+     128,
+     0.6,
+     1.12,
+     kWheeledTurretKind,
+     2,
+     0,
+     0,
+     -57,
+     40,
+     MediumSmall,
+     false},
+};
+
+// The map's event number picks the variant; one the vehicle does not have is variant 0.
+template <size_t N>
+int16_t variantOf(const Enemy& e, const VehicleBuild (&)[N]) {
+    return e.imageIndex >= 0 && e.imageIndex < static_cast<int16_t>(N) ? e.imageIndex : 0;
+}
+
+const VehicleBuild& buildOf(const Enemy& e) {
+    if (e.kind == 1) return kTracked[variantOf(e, kTracked)];
+    return kWheeled[variantOf(e, kWheeled)];
+}
+
+bool addFittings(Enemy& e, const VehicleBuild& b) {
+    if (b.trackY != 0.0) {
+        if (addPart(e.drawAngle, 0, e, kTrackKind, nullptr, b.trackParam, 0.0, -b.trackY) < 0)
+            return false;
+        if (addPart(e.drawAngle, 1, e, kTrackKind, nullptr, b.trackParam, 0.0, b.trackY) < 0)
+            return false;
+    }
+    if (b.fittingX != 0.0 && addPart(e.drawAngle, kStageFittingEntry, e, kStageFittingKind, nullptr,
+                                     b.fittingParam, b.fittingX, 0.0) < 0)
+        return false;
+    return addExtraPart(e.drawAngle, 0, e, b.turretKind, nullptr, b.turretImage, 0.0, 0.0) >= 0;
+}
+
+void setUp(Enemy& e) {
+    const int16_t variant = e.kind == 1 ? variantOf(e, kTracked) : variantOf(e, kWheeled);
+    const VehicleBuild& b = buildOf(e);
+    e.state = 2;
+    e.imageIndex = variant;
+    e.hitClass = 3;
+    setEnemyHitPoints(e.rankAtSpawn, e, b.hitPointBase);
+    setHitCircles(e, b.circles);
+    e.visibleMargin = b.visibleMargin;
+    e.removeMargin = b.removeMargin;
+    placeAtMapEdge(b.visibleMargin, e);
+    e.shadowOffset = 2;
+    e.shadowScale = 1.0;
+    startOnPath(e);
+    e.speed = e.workShort < 0 ? 0.0 : b.startSpeed;
+    addFittings(e, b);
+}
+
+void drive(Enemy& e) {
+    const VehicleBuild& b = buildOf(e);
+    // A start delay set by its spawner holds it where it stands.
+    if (e.workShort < 0) {
+        e.workShort += 1;
+        crawlAlongPath(e, 0.0, 0.0);
+        return;
+    }
+    crawlAlongPath(e, b.cruise, b.cruise == 0.0 ? 0.0 : kTurningSpeed);
+    if (!b.digs || e.hitClass != 4) return;
+    e.workReal3 += e.speed;
+    if (e.workReal3 >= e.visibleMargin) e.state = 0;
+}
+
+}  // namespace
+
+void updateGroundVehicle(Enemy& e) {
+    if (e.state == 1) {
+        setUp(e);
+    } else if (e.state == 2) {
+        drive(e);
+    } else if (e.state == 3) {
+        explodeOnGround(e, buildOf(e).blast, 0, false);
+    }
+}

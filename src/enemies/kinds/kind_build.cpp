@@ -1,0 +1,34 @@
+#include "enemies/kinds/kind_build.h"
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_part.h"
+#include "enemies/part_operations.h"
+
+void setHitCircles(Enemy& e, const HitCircle* circles, size_t count) {
+    for (size_t i = 0; i < count && i < kEnemyHitCircles && circles[i].radius >= 0; ++i) {
+        e.hitRadius[i] = circles[i].radius;
+        e.hitOffsetX[i] = circles[i].x;
+        e.hitOffsetY[i] = circles[i].y;
+    }
+}
+
+bool addFittings(Enemy& e, const Fitting* fittings, size_t count, int32_t angle) {
+    for (size_t i = 0; i < count && fittings[i].partKind >= 0; ++i) {
+        const Fitting& f = fittings[i];
+        const int16_t slot =
+            f.list == PartList::Over
+                ? addExtraPart(angle, f.entry, e, f.partKind, nullptr, f.image, f.x, f.y)
+                : addPart(angle, f.entry, e, f.partKind, nullptr, f.image, f.x, f.y);
+        if (slot < 0) return false;
+    }
+    return true;
+}
+
+EnemyPart* fittedPart(const Enemy& e, PartList list, int16_t entry) {
+    const bool over = list == PartList::Over;
+    if (entry < 0 || entry >= (over ? kEnemyExtraPartList : kEnemyPartList)) return nullptr;
+    const int16_t slot = over ? e.extraParts[entry] : e.parts[entry];
+    if (slot < 0 || slot >= kPartSlots) return nullptr;
+    EnemyPart& p = enemyParts[slot];
+    return p.owner == e.slotIndex && p.state != 0 ? &p : nullptr;
+}
