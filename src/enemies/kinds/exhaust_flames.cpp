@@ -56,8 +56,8 @@ void updateExhaustFlame(EnemyPart& p) {
             attachToOwner(p);
         }
         applyRecoil(p);
-        const int32_t size =
-            std::clamp(static_cast<int32_t>(owner->speed / 0.4), -kLargestFlame, kLargestFlame);
+        const int32_t size = std::clamp(static_cast<int32_t>(owner->speed / 0.4), -kLargestFlame,
+                                        kLargestFlame);
         const double backwards = size < 0 ? 0.0 : 512.0;
         p.drawAngle = turnToward(owner->direction + backwards, p.drawAngle, kFlameTurn);
         flicker(p, std::abs(size));
