@@ -1,5 +1,7 @@
 // The ground gun emplacement, fixed to the map: a plain aimed gun, or a rail gun with the aiming
 // line that shows the player where it will fire. The mount turns with its gun.
+#include <span>
+
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_part.h"
@@ -20,16 +22,20 @@ constexpr int16_t kHeldState = 4;
 struct EmplacementBuild {
     int32_t hitPointBase;
     HitCircle circle;
-    Fitting fittings[2];  // the gun first
+    std::span<const Fitting> fittings;  // the gun first
 };
 
-// Any non-zero event number is the rail gun; its aiming line lies on the ground under the mount.
+constexpr Fitting kPlainGun[] = {{Over, kGunEntry, kGunKind, 0, 0.0, 0.0}};
+// The rail gun's aiming line lies on the ground under the mount.
+constexpr Fitting kRailGun[] = {
+    {Over, kGunEntry, kGunKind, 2, 0.0, 0.0},
+    {Under, kAimingLineEntry, kGunKind, 4, 540.0, 0.0},
+};
+
+// Any non-zero event number is the rail gun.
 constexpr EmplacementBuild kEmplacements[] = {
-    {160, {26, 0, 0}, {{Over, kGunEntry, kGunKind, 0, 0.0, 0.0}, {Over, 0, -1, 0, 0.0, 0.0}}},
-    {240,
-     {32, 0, 0},
-     {{Over, kGunEntry, kGunKind, 2, 0.0, 0.0},
-      {Under, kAimingLineEntry, kGunKind, 4, 540.0, 0.0}}},
+    {160, {26, 0, 0}, kPlainGun},
+    {240, {32, 0, 0}, kRailGun},
 };
 
 bool hasRailGun(const Enemy& e) {
@@ -44,7 +50,7 @@ void setUp(Enemy& e) {
     e.hitClass = 3;
     e.ignoreTerrain = 1;
     setEnemyHitPoints(e.rankAtSpawn, e, b.hitPointBase);
-    setHitCircles(e, &b.circle, 1);
+    setHitCircles(e, {&b.circle, 1});
     e.visibleMargin = 32;
     e.removeMargin = 64;
     // It covers four map cells: its own and the three right of and below it.

@@ -51,12 +51,46 @@ struct DiverBuild {
 };
 
 constexpr DiverBuild kDivingFighter = {
-    25,   6.4, 3.2, 0.1, true, 1.0, 224.0, 48.0, false,
-    -1.2, 0.2, 160, 4.8, 0.05, 13,  4.0,   19.0, {{16.0, -12.0}, {16.0, 12.0}}};
+    .radius = 25,
+    .startSpeed = 6.4,
+    .closingSpeed = 3.2,
+    .closingEasing = 0.1,
+    .easesOnlyNearPlayer = true,
+    .courseTurn = 1.0,
+    .breakBase = 224.0,
+    .breakStep = 48.0,
+    .breaksAfterFlying = false,
+    .brakeTo = -1.2,
+    .brakeEasing = 0.2,
+    .passFrames = 160,
+    .leaveSpeed = 4.8,
+    .leaveEasing = 0.05,
+    .shotKind = 13,
+    .shotSpeed = 4.0,
+    .blockTestAhead = 19.0,
+    .muzzles = {{16.0, -12.0}, {16.0, 12.0}},
+};
 
 constexpr DiverBuild kBreakOffFighter = {
-    19,   5.6, 3.6, 0.05, false, 1.0, 224.0, -48.0, true,
-    -0.4, 0.2, 80,  6.4,  0.05,  4,   4.0,   24.0,  {{24.0, 0.0}, {-1.0, 0.0}}};
+    .radius = 19,
+    .startSpeed = 5.6,
+    .closingSpeed = 3.6,
+    .closingEasing = 0.05,
+    .easesOnlyNearPlayer = false,
+    .courseTurn = 1.0,
+    .breakBase = 224.0,
+    .breakStep = -48.0,
+    .breaksAfterFlying = true,
+    .brakeTo = -0.4,
+    .brakeEasing = 0.2,
+    .passFrames = 80,
+    .leaveSpeed = 6.4,
+    .leaveEasing = 0.05,
+    .shotKind = 4,
+    .shotSpeed = 4.0,
+    .blockTestAhead = 24.0,
+    .muzzles = {{24.0, 0.0}, {-1.0, 0.0}},
+};
 
 const DiverBuild& buildOf(const Enemy& e) {
     return e.kind == 8 ? kBreakOffFighter : kDivingFighter;

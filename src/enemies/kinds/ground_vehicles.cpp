@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr int32_t kTurretKind = 0;
-constexpr int32_t kWheeledTurretKind = 8;
+// The turret kinds of the tracked and the wheeled vehicles.
+constexpr int32_t kTracked = 0;
+constexpr int32_t kWheeled = 8;
 constexpr int32_t kTrackKind = 23;
 constexpr int32_t kStageFittingKind = 31;
 constexpr int16_t kStageFittingEntry = 8;
@@ -34,119 +35,32 @@ struct VehicleBuild {
     double fittingX;     // the stage's fitting this far behind; 0: none
     int32_t fittingParam;
     GroundBlast blast;
-    bool digs;  // once under terrain it drives on by its margin and is gone
+    bool digs = false;  // once under terrain it drives on by its margin and is gone
 };
 
 using enum GroundBlast;
+constexpr GroundBlast MedSm = MediumSmall;
 
 // The tracked vehicle's variants 0..5: small, large, small standing guard, the large mortar
 // carrier, the small digger and the large three-way gun. The turret column matches the body.
-constexpr VehicleBuild kTracked[] = {
-    {80,
-     {{19, -6, 0}, {19, 6, 0}},
-     32,
-     64,
-     1.12,
-     1.12,
-     kTurretKind,
-     0,
-     15,
-     6000,
-     0,
-     0,
-     Small,
-     false},
-    {200,
-     {{30, -6, 0}, {30, 6, 0}},
-     48,
-     96,
-     1.6,
-     1.6,
-     kTurretKind,
-     1,
-     24,
-     9000,
-     0,
-     0,
-     MediumSmall,
-     false},
-    {80, {{19, -6, 0}, {19, 6, 0}}, 32, 64, 0.0, 0.0, kTurretKind, 0, 15, 6000, 0, 0, Small, false},
-    {280,
-     {{30, -6, 0}, {30, 6, 0}},
-     48,
-     96,
-     1.6,
-     1.6,
-     kTurretKind,
-     2,
-     24,
-     9000,
-     0,
-     0,
-     MediumSmall,
-     false},
-    {48, {{15, -3, 0}, {15, 3, 0}}, 32, 64, 1.6, 1.6, kTurretKind, 6, 12, 4500, 0, 0, Small, true},
-    {200,
-     {{30, -6, 0}, {30, 6, 0}},
-     48,
-     96,
-     1.6,
-     1.6,
-     kTurretKind,
-     7,
-     24,
-     9000,
-     0,
-     0,
-     MediumSmall,
-     false},
+// clang-format off
+constexpr VehicleBuild kTrackedVehicles[] = {
+    // hp   circles                     margins start cruise turret  img trackY param fitting
+    {80,  {{19, -6, 0}, {19, 6, 0}}, 32, 64,  1.12, 1.12, kTracked, 0, 15, 6000, 0, 0, Small},
+    {200, {{30, -6, 0}, {30, 6, 0}}, 48, 96,  1.6,  1.6,  kTracked, 1, 24, 9000, 0, 0, MedSm},
+    {80,  {{19, -6, 0}, {19, 6, 0}}, 32, 64,  0.0,  0.0,  kTracked, 0, 15, 6000, 0, 0, Small},
+    {280, {{30, -6, 0}, {30, 6, 0}}, 48, 96,  1.6,  1.6,  kTracked, 2, 24, 9000, 0, 0, MedSm},
+    {48,  {{15, -3, 0}, {15, 3, 0}}, 32, 64,  1.6,  1.6,  kTracked, 6, 12, 4500, 0, 0, Small, true},
+    {200, {{30, -6, 0}, {30, 6, 0}}, 48, 96,  1.6,  1.6,  kTracked, 7, 24, 9000, 0, 0, MedSm},
 };
 
 // The wheeled vehicle's three sizes.
-constexpr VehicleBuild kWheeled[] = {
-    {80,
-     {{15, -14, 0}, {15, 14, 0}},
-     32,
-     64,
-     0.9,
-     1.12,
-     kWheeledTurretKind,
-     0,
-     0,
-     0,
-     -26,
-     16,
-     Small,
-     false},
-    {120,
-     {{23, -20, 0}, {23, 17, 0}},
-     48,
-     96,
-     0.9,
-     1.12,
-     kWheeledTurretKind,
-     1,
-     0,
-     0,
-     -40,
-     28,
-     Small,
-     false},
-    {240,
-     {{31, -28, 0}, {32, 24, 0}},
-     64,
-     128,
-     0.6,
-     1.12,
-     kWheeledTurretKind,
-     2,
-     0,
-     0,
-     -57,
-     40,
-     MediumSmall,
-     false},
+constexpr VehicleBuild kWheeledVehicles[] = {
+    {80,  {{15, -14, 0}, {15, 14, 0}}, 32, 64,  0.9, 1.12, kWheeled, 0, 0, 0, -26, 16, Small},
+    {120, {{23, -20, 0}, {23, 17, 0}}, 48, 96,  0.9, 1.12, kWheeled, 1, 0, 0, -40, 28, Small},
+    {240, {{31, -28, 0}, {32, 24, 0}}, 64, 128, 0.6, 1.12, kWheeled, 2, 0, 0, -57, 40, MedSm},
 };
+// clang-format on
 
 // The map's event number picks the variant; one the vehicle does not have is variant 0.
 template <size_t N>
@@ -155,8 +69,8 @@ int16_t variantOf(const Enemy& e, const VehicleBuild (&)[N]) {
 }
 
 const VehicleBuild& buildOf(const Enemy& e) {
-    if (e.kind == 1) return kTracked[variantOf(e, kTracked)];
-    return kWheeled[variantOf(e, kWheeled)];
+    if (e.kind == 1) return kTrackedVehicles[variantOf(e, kTrackedVehicles)];
+    return kWheeledVehicles[variantOf(e, kWheeledVehicles)];
 }
 
 bool addFittings(Enemy& e, const VehicleBuild& b) {
@@ -173,7 +87,8 @@ bool addFittings(Enemy& e, const VehicleBuild& b) {
 }
 
 void setUp(Enemy& e) {
-    const int16_t variant = e.kind == 1 ? variantOf(e, kTracked) : variantOf(e, kWheeled);
+    const int16_t variant =
+        e.kind == 1 ? variantOf(e, kTrackedVehicles) : variantOf(e, kWheeledVehicles);
     const VehicleBuild& b = buildOf(e);
     e.state = 2;
     e.imageIndex = variant;

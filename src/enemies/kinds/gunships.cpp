@@ -2,6 +2,7 @@
 // swing out and it fires two fans at the player, and leaves after the third. The late build is
 // larger, tougher, and carries a row of guns of its own besides the pods.
 #include <initializer_list>
+#include <span>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
@@ -38,61 +39,56 @@ constexpr double kLeavingEasing = 0.05;
 
 struct GunshipBuild {
     int32_t hitPointBase;
-    HitCircle circles[3];
+    HitCircle circles[3];  // a negative radius ends the list
     int16_t visibleMargin, removeMargin;
-    Fitting fittings[14];  // a part kind of -1 ends the list
-    double fanX, fanY;     // the two fans leave from (x + fanX, y -/+ fanY)
+    std::span<const Fitting> fittings;
+    double fanX, fanY;  // the two fans leave from (x + fanX, y -/+ fanY)
     double fanSpeed;
 };
 
-constexpr Fitting kEnd = {Over, 0, -1, 0, 0.0, 0.0};
+constexpr Fitting kGunshipFittings[] = {
+    {Under, 0, kExhaustKind, kLargeFlame, -42.0, -40.0},
+    {Under, 1, kExhaustKind, kLargeFlame, -42.0, 40.0},
+    {Over, 0, kPodKind, 0, -16.0, -64.0},
+    {Over, 1, kPodKind, 1, -16.0, 64.0},
+};
+
+// The late gunship's own guns fire in pairs, the pair's list entries sharing their timing.
+constexpr Fitting kLateGunshipFittings[] = {
+    {Under, 0, kExhaustKind, kLargeFlame, -55.0, -66.0},
+    {Under, 1, kExhaustKind, kLargeFlame, -55.0, 66.0},
+    {Over, 0, kPodKind, 0, 0.0, -48.0},
+    {Over, 1, kPodKind, 1, 0.0, 48.0},
+    {Over, 2, kGunKind, 2, 1.0, -36.0},
+    {Over, 3, kGunKind, 2, 1.0, 36.0},
+    {Over, 4, kGunKind, 2, -18.0, -36.0},
+    {Over, 5, kGunKind, 2, -18.0, 36.0},
+    {Over, 6, kGunKind, 2, -37.0, -36.0},
+    {Over, 7, kGunKind, 2, -37.0, 36.0},
+    {Over, 8, kGunKind, 2, -56.0, -36.0},
+    {Over, 9, kGunKind, 2, -56.0, 36.0},
+};
 
 constexpr GunshipBuild kGunship = {
-    800,
-    {{72, -14, 0}, {-1, 0, 0}, {-1, 0, 0}},
-    80,
-    160,
-    {{Under, 0, kExhaustKind, kLargeFlame, -42.0, -40.0},
-     {Under, 1, kExhaustKind, kLargeFlame, -42.0, 40.0},
-     {Over, 0, kPodKind, 0, -16.0, -64.0},
-     {Over, 1, kPodKind, 1, -16.0, 64.0},
-     kEnd,
-     kEnd,
-     kEnd,
-     kEnd,
-     kEnd,
-     kEnd,
-     kEnd,
-     kEnd,
-     kEnd,
-     kEnd},
-    -21.0,
-    39.0,
-    3.0,
+    .hitPointBase = 800,
+    .circles = {{72, -14, 0}, {-1, 0, 0}, {-1, 0, 0}},
+    .visibleMargin = 80,
+    .removeMargin = 160,
+    .fittings = kGunshipFittings,
+    .fanX = -21.0,
+    .fanY = 39.0,
+    .fanSpeed = 3.0,
 };
 
 constexpr GunshipBuild kLateGunship = {
-    1200,
-    {{24, 54, 0}, {57, -22, -28}, {57, -22, 28}},
-    96,
-    192,
-    {{Under, 0, kExhaustKind, kLargeFlame, -55.0, -66.0},
-     {Under, 1, kExhaustKind, kLargeFlame, -55.0, 66.0},
-     {Over, 0, kPodKind, 0, 0.0, -48.0},
-     {Over, 1, kPodKind, 1, 0.0, 48.0},
-     {Over, 2, kGunKind, 2, 1.0, -36.0},
-     {Over, 3, kGunKind, 2, 1.0, 36.0},
-     {Over, 4, kGunKind, 2, -18.0, -36.0},
-     {Over, 5, kGunKind, 2, -18.0, 36.0},
-     {Over, 6, kGunKind, 2, -37.0, -36.0},
-     {Over, 7, kGunKind, 2, -37.0, 36.0},
-     {Over, 8, kGunKind, 2, -56.0, -36.0},
-     {Over, 9, kGunKind, 2, -56.0, 36.0},
-     kEnd,
-     kEnd},
-    -16.0,
-    60.0,
-    3.5,
+    .hitPointBase = 1200,
+    .circles = {{24, 54, 0}, {57, -22, -28}, {57, -22, 28}},
+    .visibleMargin = 96,
+    .removeMargin = 192,
+    .fittings = kLateGunshipFittings,
+    .fanX = -16.0,
+    .fanY = 60.0,
+    .fanSpeed = 3.5,
 };
 
 void setUp(Enemy& e, const GunshipBuild& b) {

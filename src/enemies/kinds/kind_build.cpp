@@ -4,17 +4,17 @@
 #include "enemies/enemy_part.h"
 #include "enemies/part_operations.h"
 
-void setHitCircles(Enemy& e, const HitCircle* circles, size_t count) {
-    for (size_t i = 0; i < count && i < kEnemyHitCircles && circles[i].radius >= 0; ++i) {
+void setHitCircles(Enemy& e, std::span<const HitCircle> circles) {
+    for (size_t i = 0; i < circles.size() && i < kEnemyHitCircles && circles[i].radius >= 0; ++i) {
         e.hitRadius[i] = circles[i].radius;
         e.hitOffsetX[i] = circles[i].x;
         e.hitOffsetY[i] = circles[i].y;
     }
 }
 
-bool addFittings(Enemy& e, const Fitting* fittings, size_t count, int32_t angle) {
-    for (size_t i = 0; i < count && fittings[i].partKind >= 0; ++i) {
-        const Fitting& f = fittings[i];
+bool addFittings(Enemy& e, std::span<const Fitting> fittings, int32_t angle) {
+    for (const Fitting& f : fittings) {
+        if (f.partKind < 0) break;
         const int16_t slot =
             f.list == PartList::Over
                 ? addExtraPart(angle, f.entry, e, f.partKind, nullptr, f.image, f.x, f.y)

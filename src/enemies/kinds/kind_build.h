@@ -2,8 +2,8 @@
 // as rows of constant tables.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <span>
 
 struct Enemy;
 struct EnemyPart;
@@ -23,21 +23,11 @@ struct Fitting {
     double x, y;
 };
 
-void setHitCircles(Enemy& enemy, const HitCircle* circles, size_t count);
-
-template <size_t N>
-void setHitCircles(Enemy& enemy, const HitCircle (&circles)[N]) {
-    setHitCircles(enemy, circles, N);
-}
+void setHitCircles(Enemy& enemy, std::span<const HitCircle> circles);
 
 // Adds the fittings in order, all turned to `angle`; false as soon as one cannot be added, in
 // which case the enemy has given up (the part table is full).
-bool addFittings(Enemy& enemy, const Fitting* fittings, size_t count, int32_t angle);
-
-template <size_t N>
-bool addFittings(Enemy& enemy, const Fitting (&fittings)[N], int32_t angle) {
-    return addFittings(enemy, fittings, N, angle);
-}
+bool addFittings(Enemy& enemy, std::span<const Fitting> fittings, int32_t angle);
 
 // The part in one of the enemy's list entries while it still belongs to the enemy; null for an
 // empty entry or a slot another enemy has taken since.

@@ -2,6 +2,7 @@
 // again facing the player: the heavy fighter, which opens up and fires fans of pairs while it
 // backs off, and the small fighter, which fires aimed shots on its way in.
 #include <initializer_list>
+#include <span>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
@@ -30,14 +31,14 @@ constexpr double kBrakePastPlayerBelowX = 310.0;
 
 struct RetreatBuild {
     int32_t hitPointBase;  // negative: exactly one hit point
-    HitCircle circles[7];
+    std::span<const HitCircle> circles;
     int16_t visibleMargin, removeMargin;
     double entrySpeed;
     bool entersAtPlayer;  // else it enters flying straight toward the player's side
     double brakeBelowX, brakeStep;
     int32_t imageStepEvery;  // frames per image step once braking
     bool noseTurnsToPlayerSide;
-    Fitting exhausts[2];  // a part kind of -1 leaves one out
+    std::span<const Fitting> exhausts;
     void (*fire)(Enemy&);
     void (*explode)(const Enemy&);
 };
@@ -73,42 +74,48 @@ void explodeSmallCraft(const Enemy& e) {
     explodeSmall(2, true, false, e.x, e.y);
 }
 
+constexpr Fitting kHeavyExhausts[] = {
+    {Under, 0, kExhaustKind, 50, -3.0, -8.0},
+    {Under, 1, kExhaustKind, 50, -3.0, 8.0},
+};
+
+constexpr Fitting kSmallExhaust[] = {{Under, 0, kExhaustKind, 20, 0.0, 0.0}};
+
+constexpr HitCircle kHeavyCircles[] = {{22, 0, 0},  {14, -24, -37}, {14, -24, 37}, {17, 1, -35},
+                                       {17, 1, 35}, {17, 26, -35},  {17, 26, 35}};
+
+constexpr HitCircle kSmallCircle[] = {{15, 0, 0}};
+
 constexpr RetreatBuild kHeavyFighter = {
-    310,
-    {{22, 0, 0},
-     {14, -24, -37},
-     {14, -24, 37},
-     {17, 1, -35},
-     {17, 1, 35},
-     {17, 26, -35},
-     {17, 26, 35}},
-    64,
-    128,
-    8.0,
-    false,
-    240.0,
-    0.2,
-    4,
-    false,
-    {{Under, 0, kExhaustKind, 50, -3.0, -8.0}, {Under, 1, kExhaustKind, 50, -3.0, 8.0}},
-    &fireHeavyPairs,
-    &explodeHeavy,
+    .hitPointBase = 310,
+    .circles = kHeavyCircles,
+    .visibleMargin = 64,
+    .removeMargin = 128,
+    .entrySpeed = 8.0,
+    .entersAtPlayer = false,
+    .brakeBelowX = 240.0,
+    .brakeStep = 0.2,
+    .imageStepEvery = 4,
+    .noseTurnsToPlayerSide = false,
+    .exhausts = kHeavyExhausts,
+    .fire = &fireHeavyPairs,
+    .explode = &explodeHeavy,
 };
 
 constexpr RetreatBuild kSmallFighter = {
-    -1,
-    {{15, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}},
-    16,
-    32,
-    4.8,
-    true,
-    180.0,
-    0.1,
-    8,
-    true,
-    {{Under, 0, kExhaustKind, 20, 0.0, 0.0}, {Under, 1, -1, 0, 0.0, 0.0}},
-    &fireSmallShot,
-    &explodeSmallCraft,
+    .hitPointBase = -1,
+    .circles = kSmallCircle,
+    .visibleMargin = 16,
+    .removeMargin = 32,
+    .entrySpeed = 4.8,
+    .entersAtPlayer = true,
+    .brakeBelowX = 180.0,
+    .brakeStep = 0.1,
+    .imageStepEvery = 8,
+    .noseTurnsToPlayerSide = true,
+    .exhausts = kSmallExhaust,
+    .fire = &fireSmallShot,
+    .explode = &explodeSmallCraft,
 };
 
 const RetreatBuild& buildOf(const Enemy& e) {

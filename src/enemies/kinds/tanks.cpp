@@ -27,34 +27,38 @@ constexpr double kCruise = 0.8;
 constexpr double kTurning = 0.2;
 
 constexpr TankBuild kStarGunTank = {
-    480,
-    {{54, 0, 0}, {14, 44, 40}, {14, 44, -40}, {14, -44, 40}, {14, -44, -40}},
-    64,
-    128,
-    4,
-    220.0,
-    {{Over, 0, 4, 4, 0.0, 0.0}, {Over, 1, 4, 0, 0.0, 0.0}, {Over, 0, -1, 0, 0.0, 0.0}},
+    .hitPointBase = 480,
+    .circles = {{54, 0, 0}, {14, 44, 40}, {14, 44, -40}, {14, -44, 40}, {14, -44, -40}},
+    .visibleMargin = 64,
+    .removeMargin = 128,
+    .shadowOffset = 4,
+    .startsBelowX = 220.0,
+    .fittings = {{Over, 0, 4, 4, 0.0, 0.0}, {Over, 1, 4, 0, 0.0, 0.0}, {Over, 0, -1, 0, 0, 0}},
 };
 
 constexpr TankBuild kHeavyTank = {
-    2000,
-    {{61, -26, 0}, {52, 32, 0}, {20, 67, 33}, {20, 67, -33}, {-1, 0, 0}},
-    96,
-    192,
-    6,
-    260.0,
-    {{Over, 0, 5, 4, -56.0, -40.0}, {Over, 1, 5, 4, -56.0, 40.0}, {Over, 2, 5, 0, -16.0, 0.0}},
+    .hitPointBase = 2000,
+    .circles = {{61, -26, 0}, {52, 32, 0}, {20, 67, 33}, {20, 67, -33}, {-1, 0, 0}},
+    .visibleMargin = 96,
+    .removeMargin = 192,
+    .shadowOffset = 6,
+    .startsBelowX = 260.0,
+    .fittings = {{Over, 0, 5, 4, -56.0, -40.0},
+                 {Over, 1, 5, 4, -56.0, 40.0},
+                 {Over, 2, 5, 0, -16.0, 0.0}},
 };
 
 // The late build has the same hull with sliding side guns under it and a turret on top.
 constexpr TankBuild kLateHeavyTank = {
-    2000,
-    {{61, -26, 0}, {52, 32, 0}, {20, 67, 33}, {20, 67, -33}, {-1, 0, 0}},
-    96,
-    192,
-    6,
-    260.0,
-    {{Under, 0, 5, 0, -54.0, -32.0}, {Under, 1, 5, 0, -54.0, 32.0}, {Over, 0, 5, 1, 0.0, 0.0}},
+    .hitPointBase = 2000,
+    .circles = {{61, -26, 0}, {52, 32, 0}, {20, 67, 33}, {20, 67, -33}, {-1, 0, 0}},
+    .visibleMargin = 96,
+    .removeMargin = 192,
+    .shadowOffset = 6,
+    .startsBelowX = 260.0,
+    .fittings = {{Under, 0, 5, 0, -54.0, -32.0},
+                 {Under, 1, 5, 0, -54.0, 32.0},
+                 {Over, 0, 5, 1, 0.0, 0.0}},
 };
 
 // The star-gun tank's parts: the star gun under its hatch.
