@@ -40,6 +40,7 @@ struct DiverBuild {
     // The break-off distance is breakBase + breakStep x the map variant: a distance to the player
     // for the first kind, a distance to fly for the second.
     double breakBase, breakStep;
+    int16_t lastVariant;  // any other event number counts as variant 0
     bool breaksAfterFlying;
     double brakeTo, brakeEasing;  // a negative speed backs it off the player
     int32_t passFrames;
@@ -59,6 +60,7 @@ constexpr DiverBuild kDivingFighter = {
     .courseTurn = 1.0,
     .breakBase = 224.0,
     .breakStep = 48.0,
+    .lastVariant = 15,  // every event number a map cell holds
     .breaksAfterFlying = false,
     .brakeTo = -1.2,
     .brakeEasing = 0.2,
@@ -80,6 +82,7 @@ constexpr DiverBuild kBreakOffFighter = {
     .courseTurn = 1.0,
     .breakBase = 224.0,
     .breakStep = -48.0,
+    .lastVariant = 4,  // the last with a distance left to fly
     .breaksAfterFlying = true,
     .brakeTo = -0.4,
     .brakeEasing = 0.2,
@@ -120,7 +123,8 @@ void setUp(Enemy& e, const DiverBuild& b) {
     const int16_t bearing = aimAngle(e.x, e.y, game.ship.playerX, game.ship.playerY);
     e.direction = bearing;
     e.drawAngle = bearing;
-    e.workReal1 = b.breakBase + b.breakStep * e.imageIndex;
+    const int16_t variant = e.imageIndex >= 0 && e.imageIndex <= b.lastVariant ? e.imageIndex : 0;
+    e.workReal1 = b.breakBase + b.breakStep * variant;
     e.imageIndex = 0;
 }
 

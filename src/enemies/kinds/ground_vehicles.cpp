@@ -19,6 +19,7 @@ constexpr int32_t kTrackKind = 23;
 constexpr int32_t kStageFittingKind = 31;
 constexpr int16_t kStageFittingEntry = 8;
 constexpr double kTurningSpeed = 0.4;
+constexpr int32_t kDugIn = 1;
 
 // One variant of a vehicle: its image column, toughness, circles, margins, how it starts and
 // cruises, what it carries and how it ends.
@@ -114,7 +115,10 @@ void drive(Enemy& e) {
         return;
     }
     crawlAlongPath(e, b.cruise, b.cruise == 0.0 ? 0.0 : kTurningSpeed);
-    if (!b.digs || e.hitClass != 4) return;
+    if (!b.digs) return;
+    // Once under the terrain it keeps digging, even where the terrain opens again.
+    if (e.hitClass == 4) e.workInt1 = kDugIn;
+    if (e.workInt1 != kDugIn) return;
     e.workReal3 += e.speed;
     if (e.workReal3 >= e.visibleMargin) e.state = 0;
 }

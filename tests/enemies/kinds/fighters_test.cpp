@@ -33,6 +33,7 @@ TEST_F(FightersTest, DivingFightersBreakOffHangFiringAndLeave) {
         {0, 0, false, 224.0, 336.0, 160, -1.2, 4.8},
         {8, 0, true, 224.0, 0.0, 80, -0.4, 6.4},
         {8, 3, true, 80.0, 0.0, 80, -0.4, 6.4},
+        {8, 7, true, 224.0, 0.0, 80, -0.4, 6.4},  // no such variant: as variant 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " variant " << c.variant);

@@ -1,8 +1,10 @@
 // Test fixture for the shared enemy kinds: the enemy world with a kind spawned by its number in
-// the ordinary enemy layer, the image set chosen, and the enemy bullets counted.
+// the ordinary enemy layer or as the map places it, the image set chosen, and the enemy bullets
+// and ground wrecks counted.
 #pragma once
 
 #include "enemies/enemy_world.h"
+#include "world/effects/effects_state.h"
 
 class KindsWorldTest : public EnemyWorldTest {
 protected:
@@ -18,6 +20,8 @@ protected:
         resetAllParts();
         resetAllBullets();
         clearEffects();
+        for (Wreck& w : game.fx.wrecks)
+            w = Wreck{};
         resetItems();
         seedRandom(1);
     }
@@ -26,6 +30,15 @@ protected:
     static Enemy& spawnKind(int32_t kind, double x, double y, int32_t heading = 512,
                             int16_t variant = 0) {
         return spawn(64 + kind, x, y, heading, variant);
+    }
+
+    // As the map places it: at the left edge of its cell, or entering at the right edge (-1).
+    static Enemy& spawnFromMap(int32_t kind, double x, double y, int16_t entryEdge,
+                               int16_t variant = 0) {
+        Enemy& e = spawnKind(kind, x, y, 512, variant);
+        e.placedFromMap = 1;
+        e.entryEdge = entryEdge;
+        return e;
     }
 
     // The early stages' builds, or the late stages' (kinds 5, 7 and 13 differ).
@@ -44,13 +57,10 @@ protected:
         return count;
     }
 
-    // Runs enemy frames until the enemy leaves state 2 or the frame budget runs out; calls
-    // observe(frame) after every frame.
-    template <typename Observe>
-    static void flyWhileActive(const Enemy& e, int frames, Observe observe) {
-        for (int frame = 0; frame < frames && e.state == 2; ++frame) {
-            enemyFrame();
-            observe(frame);
-        }
+    static int liveWrecks(int32_t wreckKind) {
+        int count = 0;
+        for (const Wreck& w : game.fx.wrecks)
+            count += w.state != 0 && w.wreckKind == wreckKind;
+        return count;
     }
 };
