@@ -3,6 +3,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/kinds/ground_movement.h"
+#include "enemies/kinds/kind_build.h"
 #include "enemies/kinds/kind_routines.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
@@ -14,10 +15,8 @@
 namespace {
 
 constexpr int32_t kFittingKind = 1;
-constexpr int32_t kExhaustKind = 22;
 constexpr int32_t kBoxShadowImage = 1;
 constexpr int32_t kTurretImage = 0;
-constexpr int32_t kLargeFlame = 200;
 constexpr int kLowItems = 1;  // medals lie under the airborne enemies
 constexpr int kHighItems = 0;
 
@@ -41,12 +40,9 @@ int32_t mapHeadingStep(const Enemy& e) {
 }
 
 void setUpMedalBox(Enemy& e) {
-    e.state = 2;
+    constexpr HitCircle kBox{23, 0, 0};
+    setUpBody(e, 64, {&kBox, 1}, 32, 64);
     e.hitClass = 3;
-    setEnemyHitPoints(e.rankAtSpawn, e, 64);
-    e.hitRadius[0] = 23;
-    e.visibleMargin = 32;
-    e.removeMargin = 64;
     e.shadowOffset = -1;
     placeOnGround(32.0, 0.0, e);
     e.workInt3 = mapHeadingStep(e) == 10 ? kLargeMedal : kSmallMedal;
@@ -76,26 +72,21 @@ int32_t carrierItem(const Enemy& e) {
     return kPowerUpCycle[cycle];
 }
 
+// Its two turrets sit on the engine pods, over the flames.
+constexpr HitCircle kCarrierHull[] = {{27, 21, -61}, {27, 21, 61}, {40, 8, 0}, {13, -43, 0}};
+constexpr Fitting kCarrierParts[] = {
+    {PartList::Under, 0, kExhaustFlameKind, kLargeFlame, 21.0, -60.0},
+    {PartList::Under, 1, kExhaustFlameKind, kLargeFlame, 21.0, 60.0},
+    {PartList::Over, 0, kFittingKind, kTurretImage, 21.0, -60.0},
+    {PartList::Over, 1, kFittingKind, kTurretImage, 21.0, 60.0},
+};
+
 void setUpItemCarrier(Enemy& e) {
-    e.state = 2;
-    setEnemyHitPoints(e.rankAtSpawn, e, 280);
-    constexpr int16_t kCircles[4][3] = {{27, 21, -61}, {27, 21, 61}, {40, 8, 0}, {13, -43, 0}};
-    for (int i = 0; i < 4; ++i) {
-        e.hitRadius[i] = kCircles[i][0];
-        e.hitOffsetX[i] = kCircles[i][1];
-        e.hitOffsetY[i] = kCircles[i][2];
-    }
-    e.visibleMargin = 96;
-    e.removeMargin = 192;
+    setUpBody(e, 280, kCarrierHull, 96, 192);
     placeAtMapEdge(96.0, e);
-    e.shadowOffset = 64;
-    e.shadowScale = 0.6;
+    castFlyingShadow(e);
     e.workInt3 = fixedCarrierItem(e);
-    for (int16_t side = 0; side < 2; ++side) {
-        const double y = side == 0 ? -60.0 : 60.0;
-        if (addPart(512, side, e, kExhaustKind, nullptr, kLargeFlame, 21.0, y) < 0) return;
-        if (addExtraPart(512, side, e, kFittingKind, nullptr, kTurretImage, 21.0, y) < 0) return;
-    }
+    if (!addFittings(e, kCarrierParts, 512)) return;
     e.drawAngle = 512;
     e.direction = e.y > 0.0 ? 640 : 384;
     e.speed = 2.2;

@@ -45,14 +45,10 @@ bool hasRailGun(const Enemy& e) {
 void setUp(Enemy& e) {
     const int16_t variant = e.imageIndex != 0 ? 1 : 0;
     const EmplacementBuild& b = kEmplacements[variant];
-    e.state = 2;
+    setUpBody(e, b.hitPointBase, {&b.circle, 1}, 32, 64);
     e.imageIndex = variant;
     e.hitClass = 3;
     e.ignoreTerrain = 1;
-    setEnemyHitPoints(e.rankAtSpawn, e, b.hitPointBase);
-    setHitCircles(e, {&b.circle, 1});
-    e.visibleMargin = 32;
-    e.removeMargin = 64;
     // It covers four map cells: its own and the three right of and below it.
     placeOnGround(e.visibleMargin, 16.0, e);
     addFittings(e, b.fittings, e.drawAngle);

@@ -17,12 +17,8 @@
 
 namespace {
 
-using enum PartList;
-
 enum FighterPhase : int32_t { kClosingIn = 0, kPassing = 1, kLeaving = 2 };
 
-constexpr int32_t kExhaustKind = 22;
-constexpr int32_t kSmallFlame = 50;
 constexpr double kNoseTurn = 4.0;
 
 struct Muzzle {
@@ -99,27 +95,17 @@ const DiverBuild& buildOf(const Enemy& e) {
     return e.kind == 8 ? kBreakOffFighter : kDivingFighter;
 }
 
-constexpr Fitting kExhausts[] = {
-    {Under, 0, kExhaustKind, kSmallFlame, -3.0, -8.0},
-    {Under, 1, kExhaustKind, kSmallFlame, -3.0, 8.0},
-};
-
 double distanceToPlayer(const Enemy& e) {
     return std::hypot(game.ship.playerX - e.x, game.ship.playerY - e.y);
 }
 
 void setUp(Enemy& e, const DiverBuild& b) {
-    e.state = 2;
-    e.hitPoints = e.maxHitPoints = 1;
-    e.scoreValue = 200;
-    e.hitRadius[0] = b.radius;
-    e.visibleMargin = 32;
-    e.removeMargin = 64;
+    const HitCircle body{b.radius, 0, 0};
+    setUpBody(e, kOneHitPoint, {&body, 1}, 32, 64);
     placeAtMapEdgeInView(32.0, e);
     e.speed = b.startSpeed;
-    e.shadowOffset = 64;
-    e.shadowScale = 0.6;
-    if (!addFittings(e, kExhausts, 512)) return;
+    castFlyingShadow(e);
+    if (!addFittings(e, kTwinSmallExhausts, 512)) return;
     const int16_t bearing = aimAngle(e.x, e.y, game.ship.playerX, game.ship.playerY);
     e.direction = bearing;
     e.drawAngle = bearing;

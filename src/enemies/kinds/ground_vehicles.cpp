@@ -74,7 +74,9 @@ const VehicleBuild& buildOf(const Enemy& e) {
     return kWheeledVehicles[variantOf(e, kWheeledVehicles)];
 }
 
-bool addFittings(Enemy& e, const VehicleBuild& b) {
+// Tracks, the stage's fitting and the turret, as the variant has them; false when the part table
+// was full (the vehicle has given up).
+bool fitOut(Enemy& e, const VehicleBuild& b) {
     if (b.trackY != 0.0) {
         if (addPart(e.drawAngle, 0, e, kTrackKind, nullptr, b.trackParam, 0.0, -b.trackY) < 0)
             return false;
@@ -91,19 +93,15 @@ void setUp(Enemy& e) {
     const int16_t variant =
         e.kind == 1 ? variantOf(e, kTrackedVehicles) : variantOf(e, kWheeledVehicles);
     const VehicleBuild& b = buildOf(e);
-    e.state = 2;
+    setUpBody(e, b.hitPointBase, b.circles, b.visibleMargin, b.removeMargin);
     e.imageIndex = variant;
     e.hitClass = 3;
-    setEnemyHitPoints(e.rankAtSpawn, e, b.hitPointBase);
-    setHitCircles(e, b.circles);
-    e.visibleMargin = b.visibleMargin;
-    e.removeMargin = b.removeMargin;
     placeAtMapEdge(b.visibleMargin, e);
     e.shadowOffset = 2;
     e.shadowScale = 1.0;
     startOnPath(e);
     e.speed = e.workShort < 0 ? 0.0 : b.startSpeed;
-    addFittings(e, b);
+    fitOut(e, b);
 }
 
 void drive(Enemy& e) {

@@ -17,8 +17,6 @@ namespace {
 
 using enum PartList;
 
-constexpr int32_t kExhaustKind = 22;
-constexpr int32_t kLargeFlame = 200;
 constexpr int32_t kPodKind = 3;
 constexpr int32_t kGunKind = 3;
 constexpr int32_t kFanShotKind = 5;
@@ -47,16 +45,16 @@ struct GunshipBuild {
 };
 
 constexpr Fitting kGunshipFittings[] = {
-    {Under, 0, kExhaustKind, kLargeFlame, -42.0, -40.0},
-    {Under, 1, kExhaustKind, kLargeFlame, -42.0, 40.0},
+    {Under, 0, kExhaustFlameKind, kLargeFlame, -42.0, -40.0},
+    {Under, 1, kExhaustFlameKind, kLargeFlame, -42.0, 40.0},
     {Over, 0, kPodKind, 0, -16.0, -64.0},
     {Over, 1, kPodKind, 1, -16.0, 64.0},
 };
 
 // The late gunship's own guns fire in pairs, the pair's list entries sharing their timing.
 constexpr Fitting kLateGunshipFittings[] = {
-    {Under, 0, kExhaustKind, kLargeFlame, -55.0, -66.0},
-    {Under, 1, kExhaustKind, kLargeFlame, -55.0, 66.0},
+    {Under, 0, kExhaustFlameKind, kLargeFlame, -55.0, -66.0},
+    {Under, 1, kExhaustFlameKind, kLargeFlame, -55.0, 66.0},
     {Over, 0, kPodKind, 0, 0.0, -48.0},
     {Over, 1, kPodKind, 1, 0.0, 48.0},
     {Over, 2, kGunKind, 2, 1.0, -36.0},
@@ -92,15 +90,10 @@ constexpr GunshipBuild kLateGunship = {
 };
 
 void setUp(Enemy& e, const GunshipBuild& b) {
-    e.state = 2;
+    setUpBody(e, b.hitPointBase, b.circles, b.visibleMargin, b.removeMargin);
     e.imageIndex = 0;
-    setEnemyHitPoints(e.rankAtSpawn, e, b.hitPointBase);
-    setHitCircles(e, b.circles);
-    e.visibleMargin = b.visibleMargin;
-    e.removeMargin = b.removeMargin;
     placeAtMapEdge(b.visibleMargin, e);
-    e.shadowOffset = 64;
-    e.shadowScale = 0.6;
+    castFlyingShadow(e);
     e.direction = 512.0;
     e.drawAngle = 512;
     e.speed = kLegSpeed;

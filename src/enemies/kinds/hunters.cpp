@@ -22,29 +22,15 @@
 
 namespace {
 
-using enum PartList;
-
-constexpr int32_t kExhaustKind = 22;
-constexpr int32_t kSmallFlame = 50;
-constexpr Fitting kExhausts[] = {
-    {Under, 0, kExhaustKind, kSmallFlame, -3.0, -8.0},
-    {Under, 1, kExhaustKind, kSmallFlame, -3.0, 8.0},
-};
-
 int16_t bearingToPlayer(double x, double y) {
     return aimAngle(x, y, game.ship.playerX, game.ship.playerY);
 }
 
-// One hit point whatever the rank, and the smallest score.
+// One hit point whatever the rank, one circle, and the shadow of a craft in flight.
 void setUpSmallCraft(Enemy& e, int16_t radius, int16_t visibleMargin) {
-    e.state = 2;
-    e.hitPoints = e.maxHitPoints = 1;
-    e.scoreValue = 200;
-    e.hitRadius[0] = radius;
-    e.visibleMargin = visibleMargin;
-    e.removeMargin = static_cast<int16_t>(visibleMargin * 2);
-    e.shadowOffset = 64;
-    e.shadowScale = 0.6;
+    const HitCircle body{radius, 0, 0};
+    setUpBody(e, kOneHitPoint, {&body, 1}, visibleMargin, static_cast<int16_t>(visibleMargin * 2));
+    castFlyingShadow(e);
 }
 
 struct Muzzle {
@@ -141,7 +127,7 @@ void setUpHunter(Enemy& e) {
     placeAtMapEdgeInView(32.0, e);
     e.speed = 6.4;
     e.direction = e.drawAngle;
-    if (!addFittings(e, kExhausts, 512)) return;
+    if (!addFittings(e, kTwinSmallExhausts, 512)) return;
     e.workReal1 = 48.0 + 48.0 * e.imageIndex;
     e.imageIndex = 0;
 }
@@ -186,7 +172,7 @@ void setUpChaser(Enemy& e) {
     const int16_t variant = e.imageIndex >= 0 && e.imageIndex <= 2 ? e.imageIndex : 0;
     e.speed = (variant * 5 + 25) / 10.0;
     e.imageIndex = 0;
-    if (!addFittings(e, kExhausts, 512)) return;
+    if (!addFittings(e, kTwinSmallExhausts, 512)) return;
     e.drawAngle = bearingToPlayer(e.x, e.y);
 }
 

@@ -1,8 +1,23 @@
 #include "enemies/kinds/kind_build.h"
 
 #include "enemies/enemy.h"
+#include "enemies/enemy_actions.h"
 #include "enemies/enemy_part.h"
 #include "enemies/part_operations.h"
+
+void setUpBody(Enemy& e, int32_t hitPointBase, std::span<const HitCircle> circles,
+               int16_t visibleMargin, int16_t removeMargin) {
+    e.state = 2;
+    if (hitPointBase == kOneHitPoint) {
+        e.hitPoints = e.maxHitPoints = 1;
+        e.scoreValue = 200;
+    } else {
+        setEnemyHitPoints(e.rankAtSpawn, e, hitPointBase);
+    }
+    setHitCircles(e, circles);
+    e.visibleMargin = visibleMargin;
+    e.removeMargin = removeMargin;
+}
 
 void setHitCircles(Enemy& e, std::span<const HitCircle> circles) {
     for (size_t i = 0; i < circles.size() && i < kEnemyHitCircles && circles[i].radius >= 0; ++i) {
@@ -10,6 +25,11 @@ void setHitCircles(Enemy& e, std::span<const HitCircle> circles) {
         e.hitOffsetX[i] = circles[i].x;
         e.hitOffsetY[i] = circles[i].y;
     }
+}
+
+void castFlyingShadow(Enemy& e) {
+    e.shadowOffset = 64;
+    e.shadowScale = 0.6;
 }
 
 bool addFittings(Enemy& e, std::span<const Fitting> fittings, int32_t angle) {

@@ -1,5 +1,5 @@
-// The pieces a shared kind's set-up is written from: its hit circles and the parts fitted to it,
-// as rows of constant tables.
+// The pieces a shared kind's set-up is written from: its toughness, its hit circles and the parts
+// fitted to it, as rows of constant tables.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,29 @@ struct Fitting {
     double x, y;
 };
 
+// A hit-point base that gives exactly one hit point whatever the rank, and the smallest score.
+constexpr int32_t kOneHitPoint = -1;
+
+// The start every set-up shares: active, its hit points and score from the base, its hit circles
+// and its margins.
+void setUpBody(Enemy& enemy, int32_t hitPointBase, std::span<const HitCircle> circles,
+               int16_t visibleMargin, int16_t removeMargin);
+
 void setHitCircles(Enemy& enemy, std::span<const HitCircle> circles);
+
+// An aircraft's shadow falls 64 pixels away at 0.6 of its size.
+void castFlyingShadow(Enemy& enemy);
+
+// Exhaust flames: the part kind, and the flame's scale in percent for small and large craft.
+constexpr int32_t kExhaustFlameKind = 22;
+constexpr int32_t kSmallFlame = 50;
+constexpr int32_t kLargeFlame = 200;
+
+// The two small flames behind a fighter's nozzles, under its body.
+inline constexpr Fitting kTwinSmallExhausts[] = {
+    {PartList::Under, 0, kExhaustFlameKind, kSmallFlame, -3.0, -8.0},
+    {PartList::Under, 1, kExhaustFlameKind, kSmallFlame, -3.0, 8.0},
+};
 
 // Adds the fittings in order, all turned to `angle`; false as soon as one cannot be added, in
 // which case the enemy has given up (the part table is full).

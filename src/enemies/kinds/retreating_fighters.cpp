@@ -19,18 +19,15 @@
 
 namespace {
 
-using enum PartList;
-
 enum RetreatPhase : int32_t { kRushingIn = 0, kBraking = 1, kBackingAway = 2 };
 
-constexpr int32_t kExhaustKind = 22;
 constexpr double kBackingSpeed = 4.8;
 constexpr int16_t kLastImage = 5;
 // Past the player it brakes only once it is this far into the field.
 constexpr double kBrakePastPlayerBelowX = 310.0;
 
 struct RetreatBuild {
-    int32_t hitPointBase;  // negative: exactly one hit point
+    int32_t hitPointBase;
     std::span<const HitCircle> circles;
     int16_t visibleMargin, removeMargin;
     double entrySpeed;
@@ -74,12 +71,8 @@ void explodeSmallCraft(const Enemy& e) {
     explodeSmall(2, true, false, e.x, e.y);
 }
 
-constexpr Fitting kHeavyExhausts[] = {
-    {Under, 0, kExhaustKind, 50, -3.0, -8.0},
-    {Under, 1, kExhaustKind, 50, -3.0, 8.0},
-};
-
-constexpr Fitting kSmallExhaust[] = {{Under, 0, kExhaustKind, 20, 0.0, 0.0}};
+// The small fighter's one flame is smaller still.
+constexpr Fitting kSmallExhaust[] = {{PartList::Under, 0, kExhaustFlameKind, 20, 0.0, 0.0}};
 
 constexpr HitCircle kHeavyCircles[] = {{22, 0, 0},  {14, -24, -37}, {14, -24, 37}, {17, 1, -35},
                                        {17, 1, 35}, {17, 26, -35},  {17, 26, 35}};
@@ -97,13 +90,13 @@ constexpr RetreatBuild kHeavyFighter = {
     .brakeStep = 0.2,
     .imageStepEvery = 4,
     .noseTurnsToPlayerSide = false,
-    .exhausts = kHeavyExhausts,
+    .exhausts = kTwinSmallExhausts,
     .fire = &fireHeavyPairs,
     .explode = &explodeHeavy,
 };
 
 constexpr RetreatBuild kSmallFighter = {
-    .hitPointBase = -1,
+    .hitPointBase = kOneHitPoint,
     .circles = kSmallCircle,
     .visibleMargin = 16,
     .removeMargin = 32,
@@ -123,19 +116,9 @@ const RetreatBuild& buildOf(const Enemy& e) {
 }
 
 void setUp(Enemy& e, const RetreatBuild& b) {
-    e.state = 2;
-    if (b.hitPointBase < 0) {
-        e.hitPoints = e.maxHitPoints = 1;
-        e.scoreValue = 200;
-    } else {
-        setEnemyHitPoints(e.rankAtSpawn, e, b.hitPointBase);
-    }
-    setHitCircles(e, b.circles);
-    e.visibleMargin = b.visibleMargin;
-    e.removeMargin = b.removeMargin;
+    setUpBody(e, b.hitPointBase, b.circles, b.visibleMargin, b.removeMargin);
     placeAtMapEdgeInView(b.visibleMargin, e);
-    e.shadowOffset = 64;
-    e.shadowScale = 0.6;
+    castFlyingShadow(e);
     e.imageIndex = 0;
     // The spawn bearing, kept for the course it backs away on.
     e.workInt2 = b.entersAtPlayer ? aimAngle(e.x, e.y, game.ship.playerX, game.ship.playerY) : 512;

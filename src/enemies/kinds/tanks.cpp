@@ -1,6 +1,8 @@
 // Tanks: they ride the map standing until they come within reach, then crawl along the path
 // cells and fire through the guns and hatches on their hulls. The star-gun tank, and the heavy
 // tank in its early and late builds.
+#include <span>
+
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_part.h"
@@ -16,63 +18,42 @@ using enum PartList;
 
 struct TankBuild {
     int32_t hitPointBase;
-    HitCircle circles[5];  // a radius of -1 ends the list
+    std::span<const HitCircle> circles;
     int16_t visibleMargin, removeMargin;
     int16_t shadowOffset;
     double startsBelowX;  // it stands until it comes this far in
-    Fitting fittings[3];  // a part kind of -1 ends the list
+    std::span<const Fitting> fittings;
 };
 
 constexpr double kCruise = 0.8;
 constexpr double kTurning = 0.2;
 
-constexpr TankBuild kStarGunTank = {
-    .hitPointBase = 480,
-    .circles = {{54, 0, 0}, {14, 44, 40}, {14, 44, -40}, {14, -44, 40}, {14, -44, -40}},
-    .visibleMargin = 64,
-    .removeMargin = 128,
-    .shadowOffset = 4,
-    .startsBelowX = 220.0,
-    .fittings = {{Over, 0, 4, 4, 0.0, 0.0}, {Over, 1, 4, 0, 0.0, 0.0}, {Over, 0, -1, 0, 0, 0}},
-};
+constexpr HitCircle kStarGunTankHull[] = {
+    {54, 0, 0}, {14, 44, 40}, {14, 44, -40}, {14, -44, 40}, {14, -44, -40}};
+constexpr Fitting kStarGunTankParts[] = {{Over, 0, 4, 4, 0.0, 0.0}, {Over, 1, 4, 0, 0.0, 0.0}};
 
-constexpr TankBuild kHeavyTank = {
-    .hitPointBase = 2000,
-    .circles = {{61, -26, 0}, {52, 32, 0}, {20, 67, 33}, {20, 67, -33}, {-1, 0, 0}},
-    .visibleMargin = 96,
-    .removeMargin = 192,
-    .shadowOffset = 6,
-    .startsBelowX = 260.0,
-    .fittings = {{Over, 0, 5, 4, -56.0, -40.0},
-                 {Over, 1, 5, 4, -56.0, 40.0},
-                 {Over, 2, 5, 0, -16.0, 0.0}},
-};
+// Both builds of the heavy tank share the hull.
+constexpr HitCircle kHeavyTankHull[] = {{61, -26, 0}, {52, 32, 0}, {20, 67, 33}, {20, 67, -33}};
+constexpr Fitting kHeavyTankParts[] = {
+    {Over, 0, 5, 4, -56.0, -40.0}, {Over, 1, 5, 4, -56.0, 40.0}, {Over, 2, 5, 0, -16.0, 0.0}};
+// The late build has sliding side guns under the hull and a turret on top.
+constexpr Fitting kLateHeavyTankParts[] = {
+    {Under, 0, 5, 0, -54.0, -32.0}, {Under, 1, 5, 0, -54.0, 32.0}, {Over, 0, 5, 1, 0.0, 0.0}};
 
-// The late build has the same hull with sliding side guns under it and a turret on top.
-constexpr TankBuild kLateHeavyTank = {
-    .hitPointBase = 2000,
-    .circles = {{61, -26, 0}, {52, 32, 0}, {20, 67, 33}, {20, 67, -33}, {-1, 0, 0}},
-    .visibleMargin = 96,
-    .removeMargin = 192,
-    .shadowOffset = 6,
-    .startsBelowX = 260.0,
-    .fittings = {{Under, 0, 5, 0, -54.0, -32.0},
-                 {Under, 1, 5, 0, -54.0, 32.0},
-                 {Over, 0, 5, 1, 0.0, 0.0}},
-};
+// Hit-point base, hull, margins, shadow offset, where it starts, parts.
+constexpr TankBuild kStarGunTank = {480, kStarGunTankHull, 64, 128, 4, 220.0, kStarGunTankParts};
+constexpr TankBuild kHeavyTank = {2000, kHeavyTankHull, 96, 192, 6, 260.0, kHeavyTankParts};
+constexpr TankBuild kLateHeavyTank = {2000, kHeavyTankHull, 96, 192, 6, 260.0,
+                                      kLateHeavyTankParts};
 
 // The star-gun tank's parts: the star gun under its hatch.
 constexpr int16_t kStarGunEntry = 0;
 constexpr int16_t kHatchEntry = 1;
 
 void setUp(Enemy& e, const TankBuild& b) {
-    e.state = 2;
+    setUpBody(e, b.hitPointBase, b.circles, b.visibleMargin, b.removeMargin);
     e.imageIndex = 0;
     e.hitClass = 3;
-    setEnemyHitPoints(e.rankAtSpawn, e, b.hitPointBase);
-    setHitCircles(e, b.circles);
-    e.visibleMargin = b.visibleMargin;
-    e.removeMargin = b.removeMargin;
     placeAtMapEdge(b.visibleMargin, e);
     e.shadowOffset = b.shadowOffset;
     e.shadowScale = 1.0;
