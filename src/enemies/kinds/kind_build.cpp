@@ -5,6 +5,18 @@
 #include "enemies/enemy_part.h"
 #include "enemies/part_operations.h"
 
+namespace {
+
+void setHitCircles(Enemy& e, std::span<const HitCircle> circles) {
+    for (size_t i = 0; i < circles.size() && i < kEnemyHitCircles && circles[i].radius >= 0; ++i) {
+        e.hitRadius[i] = circles[i].radius;
+        e.hitOffsetX[i] = circles[i].x;
+        e.hitOffsetY[i] = circles[i].y;
+    }
+}
+
+}  // namespace
+
 void setUpBody(Enemy& e, int32_t hitPointBase, std::span<const HitCircle> circles,
                int16_t visibleMargin, int16_t removeMargin) {
     e.state = 2;
@@ -17,14 +29,6 @@ void setUpBody(Enemy& e, int32_t hitPointBase, std::span<const HitCircle> circle
     setHitCircles(e, circles);
     e.visibleMargin = visibleMargin;
     e.removeMargin = removeMargin;
-}
-
-void setHitCircles(Enemy& e, std::span<const HitCircle> circles) {
-    for (size_t i = 0; i < circles.size() && i < kEnemyHitCircles && circles[i].radius >= 0; ++i) {
-        e.hitRadius[i] = circles[i].radius;
-        e.hitOffsetX[i] = circles[i].x;
-        e.hitOffsetY[i] = circles[i].y;
-    }
 }
 
 void castFlyingShadow(Enemy& e) {

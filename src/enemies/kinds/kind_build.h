@@ -31,8 +31,6 @@ constexpr int32_t kOneHitPoint = -1;
 void setUpBody(Enemy& enemy, int32_t hitPointBase, std::span<const HitCircle> circles,
                int16_t visibleMargin, int16_t removeMargin);
 
-void setHitCircles(Enemy& enemy, std::span<const HitCircle> circles);
-
 // An aircraft's shadow falls 64 pixels away at 0.6 of its size.
 void castFlyingShadow(Enemy& enemy);
 
