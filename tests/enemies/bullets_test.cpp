@@ -38,16 +38,6 @@ EnemyPart& activePart(int slot, int32_t kind) {
     return part;
 }
 
-void liveBombBlastAt(double x, double y, int16_t radius) {
-    ShotTable& s = game.ship.shots;
-    s.state[kBombSlot] = kShotActive;
-    s.kind[kBombSlot] = kShotBomb;
-    s.hitByCircles[kBombSlot] = 1;
-    s.x[kBombSlot] = x;
-    s.y[kBombSlot] = y;
-    s.hitRadius[kBombSlot][0] = radius;
-}
-
 }  // namespace
 
 TEST_F(BulletTest, FiringNeedsAMuzzleOnScreenByTheMarginAFreeSlotAndAKnownKind) {
@@ -442,8 +432,8 @@ TEST_F(BulletTest, TheAcceleratingPelletStartsAtRestAndReachesItsSpeedIn100Frame
     EXPECT_EQ(b->drawAngle, 0);
 }
 
-TEST_F(BulletTest, KindsStillToBeBuiltAndStageKindsLeaveTheTableFree) {
-    for (int32_t kind : {1, 7, 9, 15, 16, 24}) {
+TEST_F(BulletTest, StageKindsWithoutARoutineLeaveTheTableFree) {
+    for (int32_t kind : {16, 24}) {
         EnemyBullet* b = fireBullet(kind, 0.0, 0.0, 1.0, 0.0, -1);
         updateEnemyBullets();
         EXPECT_EQ(b->state, 0) << kind;
