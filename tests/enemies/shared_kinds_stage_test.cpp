@@ -40,14 +40,6 @@ constexpr KindCase kKinds[] = {
     {23, false},  // the music cue switches the tune and goes
 };
 
-// Kinds whose routine is still a stand-in: such an enemy is placed and then stays unseen in its
-// first state for good. A kind comes off this list when its routine lands.
-constexpr int32_t kStandIns[] = {1, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15};
-
-bool isStandIn(int32_t kind) {
-    return std::find(std::begin(kStandIns), std::end(kStandIns), kind) != std::end(kStandIns);
-}
-
 struct KindLog {
     bool spawned = false;
     bool hit = false;
@@ -117,17 +109,14 @@ protected:
     }
 
     bool everyKindDone() const {
-        for (const KindCase& c : kKinds) {
-            const KindLog& log = logs[c.kind];
-            if (!(isStandIn(c.kind) ? log.spawned : log.fell)) return false;
-        }
-        return true;
+        return std::all_of(std::begin(kKinds), std::end(kKinds),
+                           [&](const KindCase& c) { return logs[c.kind].fell; });
     }
 
     static std::vector<std::string> liveRecords() {
         std::vector<std::string> live;
         for (const Enemy& e : enemies)
-            if (e.state != 0 && e.kind < kSharedKinds && !isStandIn(e.kind))
+            if (e.state != 0 && e.kind < kSharedKinds)
                 live.push_back("enemy kind " + std::to_string(e.kind));
         for (const EnemyPart& p : enemyParts)
             if (p.state != 0) live.push_back("part kind " + std::to_string(p.kind));
@@ -165,7 +154,6 @@ TEST_F(SharedKindsStageTest, EveryKindComesIsHitFallsAndLeavesNothingBehind) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         const KindLog& log = logs[c.kind];
         EXPECT_TRUE(log.spawned);
-        if (isStandIn(c.kind)) continue;
         EXPECT_EQ(log.hit, c.shootable);
         EXPECT_TRUE(log.fell);
     }
