@@ -25,6 +25,7 @@
 #include "world/math/local_offset.h"
 #include "world/math/trig_tables.h"
 #include "world/math/visibility.h"
+#include "picture_file.h"
 #include "walker_sheets.h"
 
 namespace {
@@ -165,13 +166,7 @@ bool saveSheet(const Sheet& sheet, const std::string& outDir) {
     resetAllParts();
     loadSharedEnemyImages(sheet.lateSet ? 7 : 1);
     holdStill(setUpSheet(sheet));
-    const std::string path = outDir + "/" + sheet.name + ".png";
-    if (!headlessSavePresentedPng(path.c_str())) {
-        std::fprintf(stderr, "enemyview: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return savePresentedPicture(outDir + "/" + sheet.name + ".png");
 }
 
 }  // namespace

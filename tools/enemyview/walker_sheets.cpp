@@ -1,17 +1,15 @@
 #include "walker_sheets.h"
 
-#include <cstdio>
-
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_spawn.h"
-#include "platform/headless.h"
 #include "platform/platform.h"
 #include "resources/images.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
 #include "world/draw/shadow_pass.h"
 #include "world/math/visibility.h"
+#include "picture_file.h"
 
 namespace {
 
@@ -71,11 +69,7 @@ bool walkAndPicture(const WalkerView& view, const std::string& outDir) {
         const std::string path =
             outDir + "/walker" + std::to_string(view.kind) + "_step" + std::to_string(picture) +
             ".png";
-        if (!headlessSavePresentedPng(path.c_str())) {
-            std::fprintf(stderr, "enemyview: cannot write %s\n", path.c_str());
-            return false;
-        }
-        std::printf("%s\n", path.c_str());
+        if (!savePresentedPicture(path)) return false;
     }
     return true;
 }
