@@ -2,7 +2,7 @@
 // over a plain ground, one PNG file per sheet: the small kinds with every variant, the large
 // kinds, the late stages' builds and the falling wrecks. Every second enemy is lit by a hit, and
 // each enemy's hit circles are dotted over it, to judge how the kinds read side by side and
-// whether their circles cover their pictures.
+// whether their circles cover their pictures. Then the walkers are pictured mid-step.
 //
 //     enemyview GAME_DIR OUT_DIR
 #include <cmath>
@@ -25,6 +25,8 @@
 #include "world/math/local_offset.h"
 #include "world/math/trig_tables.h"
 #include "world/math/visibility.h"
+#include "picture_file.h"
+#include "walker_sheets.h"
 
 namespace {
 
@@ -164,13 +166,7 @@ bool saveSheet(const Sheet& sheet, const std::string& outDir) {
     resetAllParts();
     loadSharedEnemyImages(sheet.lateSet ? 7 : 1);
     holdStill(setUpSheet(sheet));
-    const std::string path = outDir + "/" + sheet.name + ".png";
-    if (!headlessSavePresentedPng(path.c_str())) {
-        std::fprintf(stderr, "enemyview: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return savePresentedPicture(outDir + "/" + sheet.name + ".png");
 }
 
 }  // namespace
@@ -201,6 +197,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const Sheet& sheet : kSheets)
         ok = saveSheet(sheet, outDir) && ok;
+    ok = saveWalkerSheets(outDir) && ok;
     releaseEnemyImages();
     releaseShadowTargets();
     releaseCommonImages();

@@ -26,9 +26,6 @@ struct KindRow {
 using EnemyRow = KindRow<Enemy>;
 using PartRow = KindRow<EnemyPart>;
 
-constexpr Routine<Enemy> kEnemyStandIn = &commonEnemyKindStandIn;
-constexpr Routine<EnemyPart> kPartStandIn = &commonPartKindStandIn;
-
 constexpr EnemyRow kEnemyKinds[kSharedKinds] = {
     {&updateDivingFighter, nullptr},                // 0 diving fighter
     {&updateGroundVehicle, nullptr},                // 1 path-following ground vehicle
@@ -40,8 +37,8 @@ constexpr EnemyRow kEnemyKinds[kSharedKinds] = {
     {&updateHeavyTank, &updateLateHeavyTank},       // 7 heavy tank
     {&updateDivingFighter, nullptr},                // 8 fighter with a flown break-off
     {&updateSwooper, nullptr},                      // 9 spinning swooper
-    {kEnemyStandIn, nullptr},                       // 10 four-legged walker
-    {kEnemyStandIn, nullptr},                       // 11 six-legged walker
+    {&updateFourLeggedWalker, nullptr},             // 10 four-legged walker
+    {&updateSixLeggedWalker, nullptr},              // 11 six-legged walker
     {&updateHunter, nullptr},                       // 12 hunter
     {&updateGroundVehicle, &updateChasingFighter},  // 13 ground vehicle; late: chasing fighter
     {&updateRetreatingFighter, nullptr},            // 14 heavy fighter
@@ -63,8 +60,8 @@ constexpr PartRow kPartKinds[kSharedKinds] = {
     {&updateGunshipPod, &updateLateGunshipFitting},  // 3 gun pods (late set: pods and guns)
     {&updateTankHatch, nullptr},                     // 4 hatch and star gun
     {&updateHeavyTankGun, &updateLateHeavyTankGun},  // 5 heavy tank guns and hatch
-    {kPartStandIn, nullptr},                         // 6 four-legged walker
-    {kPartStandIn, nullptr},                         // 7 six-legged walker
+    {&updateFourLeggedWalkerPart, nullptr},          // 6 four-legged walker
+    {&updateSixLeggedWalkerPart, nullptr},           // 7 six-legged walker
     {&updateVehicleTurret, nullptr},                 // 8 vehicle turret
     {nullptr, nullptr},                              // 9..16 have no routine
     {nullptr, nullptr},
