@@ -442,8 +442,9 @@ TEST_F(BulletTest, TheAcceleratingPelletStartsAtRestAndReachesItsSpeedIn100Frame
     EXPECT_EQ(b->drawAngle, 0);
 }
 
-TEST_F(BulletTest, KindsStillToBeBuiltAndStageKindsLeaveTheTableFree) {
-    for (int32_t kind : {1, 7, 9, 15, 16, 24}) {
+// Stage kinds run their stage's handlers (the stage tests cover them).
+TEST_F(BulletTest, KindsStillToBeBuiltLeaveTheTableFree) {
+    for (int32_t kind : {1, 7, 9, 15}) {
         EnemyBullet* b = fireBullet(kind, 0.0, 0.0, 1.0, 0.0, -1);
         updateEnemyBullets();
         EXPECT_EQ(b->state, 0) << kind;
