@@ -12,8 +12,8 @@ constexpr int32_t kThreeMinutes = 10800;
 constexpr int32_t kNoPart = kBossRecordEndsFight;
 
 constexpr StageBoss kBosses[] = {
-    {1, 24, kMinute, true, kNoPart, 0, 9600},      // the tracked boss
-    {2, 24, kTwoMinutes, true, 28, 1, 13600},      // the walking boss: its core
+    {1, 24, kMinute, true, kNoPart, 0, 9600},  // the tracked boss
+    {2, 24, kTwoMinutes, true, 28, 1, 13600},  // the walking boss: its core
     {3, 24, kTwoMinutes, true, kNoPart, 0, 25600},
     // The first boss's core also speeds the scroll up to -2 when it falls.
     {4, 24, kTwoMinutes, false, 26, 0, 9600},
