@@ -5,8 +5,12 @@
 
 // Once per frame in every scene. Game frames pass (true, true); menus (false, true); the key
 // configuration screen (false, false), so the keys being reassigned do not act as directions.
-// On a game frame of a running, unpaused game it also records or plays back the replay byte.
+// The game frame's own buttons come from takeGameFrameButtons (replay.h).
 void readInput(bool gameFrame, bool useConfiguredKeys);
+
+// Every hold counter to 0 (keys, pad inputs and game buttons), so that an input held while a
+// game starts counts from 1 again.
+void clearHoldCounters();
 
 // A replay or the demo is playing.
 bool isPlayback();

@@ -4,7 +4,6 @@
 
 #include "input/buttons.h"
 #include "input/input.h"
-#include "input/replay.h"
 #include "shell/game_globals.h"
 #include "platform/platform.h"
 
@@ -79,16 +78,19 @@ void mergeKeys(bool useConfiguredKeys) {
 
 }  // namespace
 
-void readInput(bool gameFrame, bool useConfiguredKeys) {
-    const bool replayFrame = gameFrame && game.play.stage >= 1 && !game.scene.paused;
-    if (replayFrame && isPlayback()) {
-        playBackReplayFrame();
-        return;
-    }
+// The devices are read on every frame, playback included: the game frame takes its buttons
+// from the frame byte (takeGameFrameButtons), so the counters here only steer the loops, the
+// menus and the screenshot key.
+void readInput(bool, bool useConfiguredKeys) {
     readKeyboard();
     readJoypad();
     mergeKeys(useConfiguredKeys);
-    if (replayFrame && game.play.playMode == 0) recordReplayFrame();
+}
+
+void clearHoldCounters() {
+    std::fill(std::begin(game.input.keyHeld), std::end(game.input.keyHeld), 0);
+    std::fill(std::begin(game.input.padHeld), std::end(game.input.padHeld), 0);
+    std::fill(std::begin(game.input.gameButtonHeld), std::end(game.input.gameButtonHeld), 0);
 }
 
 bool isPlayback() {

@@ -1,5 +1,5 @@
-// The menu scenes the program loops call: title menu, game-over screen, save and load dialogs,
-// and the cursor rule every menu shares.
+// The menu scenes the program loops call: title menu, game-over screen, the replay browser and
+// the save and load dialogs.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,8 @@ uint8_t runTitleMenu();
 // continueUsed 1 and endReason 3. Returns the last presentFrame result.
 uint8_t runGameOverScreen(bool gameEnd);
 
-// The pause menu's dialogs; each returns the last presentFrame result. pauseLoadDialog sets
-// cancelled false when a slot was read into GameGlobals.
+// The list dialogs; each returns the last presentFrame result. pauseLoadDialog sets cancelled
+// false when a slot was read into GameGlobals, replayBrowser when a replay was loaded.
 uint8_t pauseSaveDialog();
 uint8_t pauseLoadDialog(bool& cancelled);
-
-// The cursor after this frame's "up" / "down" press or repeat, wrapping within first..count-1.
-int16_t menuCursor(int16_t cursor, int16_t first, int16_t count);
+uint8_t replayBrowser(bool& cancelled);

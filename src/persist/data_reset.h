@@ -4,6 +4,6 @@
 
 void resetAllData();
 
-// Deletes the regular files directly inside folder (a game path, "replay"); subfolders and links are left alone, and a
-// missing folder or a file that cannot be deleted is skipped.
+// Deletes the regular files directly inside folder (a game path, "replay"); subfolders and links
+// are left alone, and a missing folder or a file that cannot be deleted is skipped.
 void deleteAllFilesIn(const char* folder);

@@ -21,6 +21,9 @@ constexpr int kKeyFileButton[kKeyButtonCount] = {
     kKeyButtonBomb, kKeyButtonScreenShot, kKeyButtonReset, kKeyButtonPause};
 // Only the buttons are stored; the four pad directions are always their defaults.
 constexpr int kPadFileButton[4] = {kPadShot, kPadBomb, kPadScreenShot, kPadPause};
+// The buttons the pad configuration can assign: inputs 0..3 are the directions.
+constexpr int kFirstAssignablePadInput = 4;
+constexpr int kLastAssignablePadInput = 11;
 
 template <typename Field>
 void readInto(const char* path, int64_t minValue, int64_t maxValue, Field* field) {
@@ -78,7 +81,8 @@ void loadOptions() {
     }
     for (int file = 0; file < 4; ++file) {
         numberedPath(path, "Option/confPad%d.dat", file);
-        readInto(path, 0, kPadInputCount - 1, &o.padConfig[kPadFileButton[file]]);
+        readInto(path, kFirstAssignablePadInput, kLastAssignablePadInput,
+                 &o.padConfig[kPadFileButton[file]]);
     }
 }
 

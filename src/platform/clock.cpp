@@ -5,14 +5,14 @@
 #include "platform/platform_internal.h"
 
 int32_t getMilliseconds() {
-    if (headless.enabled) return headless.clockMs;
+    if (headless.enabled) return int32_t(headless.clockMs);
     return int32_t(SDL_GetTicks());
 }
 
 void delayMilliseconds(int ms) {
     if (ms <= 0) return;
     if (headless.enabled) {
-        headless.clockMs += ms;
+        headless.clockMs += uint32_t(ms);
         return;
     }
     SDL_Delay(uint32_t(ms));

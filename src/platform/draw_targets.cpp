@@ -19,12 +19,21 @@ void rebindDrawTarget() {
     SDL_RenderSetClipRect(platform.renderer, &platform.drawArea);
 }
 
+SDL_Texture* makeTexture(int access, int width, int height) {
+    const int largest = headless.enabled ? headless.config.maxTextureSide : 0;
+    if (largest > 0 && (width > largest || height > largest)) {
+        SDL_SetError("texture of %d x %d larger than the renderer allows", width, height);
+        return nullptr;
+    }
+    return SDL_CreateTexture(platform.renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
+}
+
 bool createBackBuffer() {
+    SDL_Texture* made = makeTexture(SDL_TEXTUREACCESS_TARGET, platform.width, platform.height);
+    if (made == nullptr) return false;
+    // The old buffer goes only once the new one exists, so a failure leaves a buffer to draw to.
     if (platform.backBuffer != nullptr) SDL_DestroyTexture(platform.backBuffer);
-    platform.backBuffer =
-        SDL_CreateTexture(platform.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                          platform.width, platform.height);
-    if (platform.backBuffer == nullptr) return false;
+    platform.backBuffer = made;
     bindDrawTarget(platform.backBuffer, kBackBuffer, platform.width, platform.height);
     SDL_SetRenderDrawColor(platform.renderer, 0, 0, 0, 255);
     SDL_RenderClear(platform.renderer);
@@ -33,8 +42,7 @@ bool createBackBuffer() {
 
 int makeDrawableImage(int width, int height, int useAlpha) {
     if (platform.renderer == nullptr || width <= 0 || height <= 0) return -1;
-    SDL_Texture* texture = SDL_CreateTexture(platform.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture = makeTexture(SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture == nullptr) return -1;
     const int textureSlot = addTexture(texture, width, height, true);
     const int handle = textureSlot < 0 ? -1 : allocateHandle(HandleKind::kImage);

@@ -45,16 +45,17 @@ void headlessSetFrameHook(HeadlessFrameHook hook, void* user) {
 }
 
 int32_t headlessClockMs() {
-    return headless.clockMs;
+    return int32_t(headless.clockMs);
 }
 
 void headlessAdvanceClock(int ms) {
-    headless.clockMs += ms;
+    headless.clockMs += uint32_t(ms);
 }
 
 uint32_t headlessPresentedPixel(int x, int y) {
     const SDL_Surface* screen = platform.headlessScreen;
-    if (screen == nullptr || x < 0 || y < 0 || x >= platform.width || y >= platform.height) {
+    if (screen == nullptr || x < 0 || y < 0 || x >= headlessPresentedWidth() ||
+        y >= headlessPresentedHeight()) {
         return 0;
     }
     const auto* row = static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch;
@@ -62,19 +63,24 @@ uint32_t headlessPresentedPixel(int x, int y) {
 }
 
 int headlessPresentedWidth() {
-    return platform.width;
+    int w = 0, h = 0;
+    outputSize(&w, &h);
+    return w;
 }
 
 int headlessPresentedHeight() {
-    return platform.height;
+    int w = 0, h = 0;
+    outputSize(&w, &h);
+    return h;
 }
 
 bool headlessSavePresentedPng(const char* path) {
     SDL_Surface* screen = platform.headlessScreen;
     if (screen == nullptr || path == nullptr) return false;
-    // The screen surface is as large as the largest mode; the picture is its top-left W x H.
+    // The screen surface is as large as the largest mode or desktop; the picture is its top-left.
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-        screen->pixels, platform.width, platform.height, 32, screen->pitch, SDL_PIXELFORMAT_RGB888);
+        screen->pixels, headlessPresentedWidth(), headlessPresentedHeight(), 32, screen->pitch,
+        SDL_PIXELFORMAT_RGB888);
     if (picture == nullptr) return false;
     const bool saved = IMG_SavePNG(picture, path) == 0;
     SDL_FreeSurface(picture);

@@ -7,6 +7,11 @@
 struct HeadlessConfig {
     bool noPixels = false;   // every drawing call returns at once (fast replay checks)
     int framePeriodMs = 17;  // the virtual clock advances this much per flipScreen
+    // The desktop a full-screen window covers; 0 x 0: as large as the screen mode.
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    bool refuseFullScreen = false;  // as a display without a window manager does
+    int maxTextureSide = 0;         // textures larger on a side fail, as on a weak renderer
 };
 
 // Chosen before initLibrary; initLibrary then opens no window: a software renderer draws into
@@ -27,11 +32,13 @@ void headlessCloseWindow();                 // the next processMessages returns 
 using HeadlessFrameHook = void (*)(int frameIndex, void* user);
 void headlessSetFrameHook(HeadlessFrameHook hook, void* user);
 
-// The virtual clock: read and moved by the caller (getMilliseconds reads it).
+// The virtual clock: read and moved by the caller (getMilliseconds reads it); it wraps as the
+// real one does.
 int32_t headlessClockMs();
 void headlessAdvanceClock(int ms);
 
-// The picture shown by the last flipScreen, 0xRRGGBB per pixel; size is the graph mode's.
+// The picture shown by the last flipScreen, 0xRRGGBB per pixel; its size is the graph mode's in
+// a window, the desktop's in full screen.
 uint32_t headlessPresentedPixel(int x, int y);
 int headlessPresentedWidth();
 int headlessPresentedHeight();

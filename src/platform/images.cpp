@@ -2,16 +2,34 @@
 #include <SDL_image.h>
 
 #include "platform/game_folders.h"
+#include "platform/image_header.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
 namespace {
 
+// Decodes a BMP or PNG file whose header declares a size the game can use; anything else is
+// refused before a single pixel is decoded.
+SDL_Surface* decodeImageFile(const char* path) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (file == nullptr) return nullptr;
+    uint8_t bytes[kImageHeaderBytes] = {};
+    const size_t got = SDL_RWread(file, bytes, 1, sizeof bytes);
+    const ImageHeader header = readImageHeader(bytes, got);
+    const bool fits = header.width <= kLargestImageSide && header.height <= kLargestImageSide;
+    if (header.kind == ImageFileKind::kUnknown || !fits || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    // The decoder is the one the header named, so no other reader gets to guess at the file.
+    return IMG_LoadTyped_RW(file, 1, header.kind == ImageFileKind::kPng ? "PNG" : "BMP");
+}
+
 // Loads the file as 32-bit ARGB; pixels of the transparent colour become fully clear.
 SDL_Surface* loadArgbSurface(const char* path) {
     char file[kMaxFilePath];
     if (!gameFilePath(path, file, sizeof file)) return nullptr;
-    SDL_Surface* loaded = IMG_Load(file);
+    SDL_Surface* loaded = decodeImageFile(file);
     if (loaded == nullptr) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -31,8 +49,7 @@ SDL_Surface* loadArgbSurface(const char* path) {
 // A static texture of the surface in the texture table; -1 on failure.
 int textureFromSurface(SDL_Surface* surface) {
     if (platform.renderer == nullptr) return -1;
-    SDL_Texture* texture = SDL_CreateTexture(platform.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    SDL_Texture* texture = makeTexture(SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
     if (texture == nullptr) return -1;
     SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
     const int slot = addTexture(texture, surface->w, surface->h, false);

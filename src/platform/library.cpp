@@ -10,7 +10,8 @@ PlatformState platform;
 
 namespace {
 
-// The headless screen holds the largest mode, so a later setGraphMode needs no new renderer.
+// The headless screen holds the largest mode (and the desktop of a headless full screen), so a
+// later setGraphMode needs no new renderer.
 constexpr int kLargestWidth = 1024;
 constexpr int kLargestHeight = 768;
 
@@ -20,8 +21,10 @@ bool fail(const char* what) {
 }
 
 bool openHeadlessScreen() {
-    platform.headlessScreen = SDL_CreateRGBSurfaceWithFormat(0, kLargestWidth, kLargestHeight, 32,
-                                                             SDL_PIXELFORMAT_ARGB8888);
+    const int width = SDL_max(kLargestWidth, headless.config.desktopWidth);
+    const int height = SDL_max(kLargestHeight, headless.config.desktopHeight);
+    platform.headlessScreen =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (platform.headlessScreen == nullptr) return fail("cannot make the headless screen");
     platform.renderer = SDL_CreateSoftwareRenderer(platform.headlessScreen);
     return platform.renderer != nullptr || fail("cannot create a software renderer");
@@ -36,7 +39,7 @@ bool onInvisibleDriver() {
     return invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
-bool openWindow() {
+bool openDisplay() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot open a window");
     if (onInvisibleDriver()) {
         SDL_SetError("no display found");
@@ -44,18 +47,14 @@ bool openWindow() {
     }
     // Pads are welcome but not needed.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) openFirstJoypad();
-    const uint32_t flags = platform.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    platform.window =
-        SDL_CreateWindow(platform.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         platform.width, platform.height, flags);
-    if (platform.window == nullptr) return fail("cannot open a window");
+    if (!openWindow()) return fail("cannot open a window");
     platform.renderer = SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (platform.renderer == nullptr) return fail("cannot create a renderer");
-    SDL_ShowCursor(platform.windowed ? SDL_ENABLE : SDL_DISABLE);
-    return true;
+    return platform.renderer != nullptr || fail("cannot create a renderer");
 }
 
 void resetDrawingState() {
+    platform.aspectW = 4;
+    platform.aspectH = 3;
     platform.blendMode = kBlendOpaque;
     platform.blendParam = 255;
     platform.brightness[0] = platform.brightness[1] = platform.brightness[2] = 255;
@@ -80,16 +79,6 @@ void closeEverything() {
     SDL_Quit();
 }
 
-void applyWindowMode() {
-    if (platform.window == nullptr) return;
-    SDL_ShowCursor(platform.windowed ? SDL_ENABLE : SDL_DISABLE);
-    SDL_SetWindowFullscreen(platform.window, platform.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (platform.windowed) {
-        SDL_SetWindowSize(platform.window, platform.width, platform.height);
-        SDL_SetWindowPosition(platform.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
-}
-
 }  // namespace
 
 int setWindowMode(int windowed) {
@@ -108,7 +97,8 @@ int initLibrary() {
     headless.closeRequested = false;
     headless.framesPresented = 0;
     resetDrawingState();
-    const bool opened = headless.enabled ? openHeadlessScreen() : openWindow();
+    if (headless.enabled) applyWindowMode();
+    const bool opened = headless.enabled ? openHeadlessScreen() : openDisplay();
     if (!opened || !createBackBuffer()) {
         if (opened) fail("cannot create the back buffer");
         closeEverything();
@@ -137,20 +127,42 @@ int setWindowTitle(const char* text) {
 int setGraphMode(int width, int height, int, int) {
     const bool known = (width == 640 && height == 480) || (width == 1024 && height == 768);
     if (!known) return -1;
-    const bool changed = width != platform.width || height != platform.height;
+    const int oldWidth = platform.width;
+    const int oldHeight = platform.height;
     platform.width = width;
     platform.height = height;
     if (!platform.initialised) return 0;
-    if (changed) {
+    if (width != oldWidth || height != oldHeight) {
+        // The old back buffer and window stay until the new buffer exists; a mode that cannot
+        // be made leaves the old one in force.
+        if (!createBackBuffer()) {
+            fail("cannot make the back buffer of the new screen mode");
+            platform.width = oldWidth;
+            platform.height = oldHeight;
+            return -1;
+        }
         applyWindowMode();
-        if (!createBackBuffer()) return -1;
     }
     setDrawTarget(kBackBuffer);
     return 0;
 }
 
+int getGraphMode(int* width, int* height) {
+    if (width != nullptr) *width = platform.width;
+    if (height != nullptr) *height = platform.height;
+    return 0;
+}
+
+int setFullScreenAspect(int width, int height) {
+    if (width <= 0 || height <= 0) return -1;
+    platform.aspectW = width;
+    platform.aspectH = height;
+    return 0;
+}
+
 int processMessages() {
     if (!platform.initialised) return -1;
+    bool windowEvents = false;
     if (headless.enabled) {
         if (headless.closeRequested) platform.windowClosed = true;
     } else {
@@ -159,8 +171,11 @@ int processMessages() {
             const bool closeBox =
                 event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
             if (event.type == SDL_QUIT || closeBox) platform.windowClosed = true;
+            windowEvents = windowEvents || event.type == SDL_WINDOWEVENT ||
+                           event.type == SDL_DISPLAYEVENT;
             handleJoypadEvent(event);
         }
     }
+    serviceWindow(windowEvents);
     return platform.windowClosed ? -1 : 0;
 }

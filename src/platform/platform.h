@@ -9,14 +9,22 @@
 
 // ---- library and window ----------------------------------------------------------------
 
-int setWindowMode(int windowed);  // 1 window, 0 desktop full screen (letterboxed, no mode switch)
+// 1 window, 0 desktop full screen (letterboxed, no mode switch). A window is kept inside the
+// display's usable area (shrunk in proportion when the mode is larger). Full screen that the
+// display does not grant within a second (no window manager) falls back to a window.
+int setWindowMode(int windowed);
 int setLogFile(int enabled);      // the layer writes no log; kept so start-up reads as it should
 int initLibrary();                // 0 ok, -1 failure (one line on stderr says why)
 int endLibrary();
 int setWindowTitle(const char* text);
 // 640x480 or 1024x768 (-1 for any other size); the back buffer is exactly that size and is
-// shown letterboxed in a full-screen window.
+// shown letterboxed in a full-screen window. -1 also when the new back buffer cannot be made:
+// the mode in force then stays, back buffer and draw target included.
 int setGraphMode(int width, int height, int colourBits, int refreshRate);
+int getGraphMode(int* width, int* height);  // the mode in force
+// The proportions the back buffer is shown in on a desktop full screen, 4:3 until set. A wider
+// shape stretches the picture as a wide monitor stretches a 4:3 screen mode.
+int setFullScreenAspect(int width, int height);
 int processMessages();  // services the window and devices; -1 once the window was closed
 
 // ---- draw targets and drawing state -----------------------------------------------------
@@ -51,7 +59,9 @@ int drawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 
 // ---- images -------------------------------------------------------------------------------
 
-int loadImage(const char* path);  // BMP or PNG
+// BMP or PNG, by the file's own header (not its name); -1 for anything else and for a picture
+// larger than kLargestImageSide (image_header.h) on either side, refused before decoding.
+int loadImage(const char* path);
 // Cuts count cells of cellW x cellH, row by row from the top-left, into out[0..count-1].
 // Returns 0, or -1 (and fills out with -1) when the file is missing or too small.
 int loadDividedImage(const char* path, int count, int cols, int rows, int cellW, int cellH,
@@ -97,6 +107,8 @@ int getJoypadXInputState(int pad, JoypadDpadState* out);
 
 // ---- clock and files (paths are game paths: platform/game_folders.h) ----------------------------------------------------------------------
 
+// Milliseconds since the library started; the count wraps past 2^32 (negative after about 25
+// days), so compare two readings by their wrapped difference, never by size.
 int32_t getMilliseconds();
 void delayMilliseconds(int ms);  // sleeps (advances the virtual clock in headless mode)
 struct DateTime {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/headless.h"
+#include "platform/window_geometry.h"
 
 // Handles of images and sounds live in one table; a handle encodes the slot and a generation so
 // that a released handle never reaches the slot's next occupant.
@@ -41,14 +42,31 @@ struct TextureEntry {
     bool opaque = false;    // a target made without alpha: always drawn as solid pixels
 };
 
+// What a window was last fitted to: the display's usable area, the frame, the screen mode.
+struct WindowPlacement {
+    ScreenRect usable;
+    WindowBorders borders;
+    int width, height;
+    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
+
 struct PlatformState {
     bool initialised = false;
     bool windowClosed = false;
-    bool windowed = true;
+    bool windowed = true;  // as the game asked (setWindowMode)
     bool audioOpen = false;
     int width = 640;
     int height = 480;
     char title[128] = "KORVANTH";
+
+    // The window as it is: full screen only while asked for and not refused.
+    bool fullScreen = false;
+    bool fullScreenUnconfirmed = false;  // asked for; the window's real size not seen yet
+    uint32_t fullScreenAskedMs = 0;
+    int aspectW = 4;  // the proportions of the picture in desktop full screen
+    int aspectH = 3;
+    bool placed = false;
+    WindowPlacement placedFor = {};
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -72,7 +90,7 @@ struct PlatformState {
 struct HeadlessMode {
     bool enabled = false;
     HeadlessConfig config;
-    int32_t clockMs = 0;
+    uint32_t clockMs = 0;  // wraps like the real millisecond clock
     uint8_t keys[256] = {};
     uint32_t padBits = 0;
     bool closeRequested = false;
@@ -101,6 +119,15 @@ void rebindDrawTarget();  // after the renderer drew to the screen
 void prepareTextureForDraw(const TextureEntry& texture, int transparent);
 void prepareBoxColour(uint32_t colour);
 bool createBackBuffer();
+
+// The window (window.cpp)
+bool openWindow();        // the SDL window in the asked mode; false when none can be made
+void applyWindowMode();   // puts the open window in the asked mode
+void serviceWindow(bool windowEvents);  // each frame: confirms full screen, keeps a window inside
+void outputSize(int* w, int* h);  // of the window (the desktop in full screen)
+ScreenRect pictureOnOutput();     // where flipScreen shows the back buffer on the window
+// A texture of the renderer, or nullptr (also for sizes a weak headless renderer refuses).
+SDL_Texture* makeTexture(int access, int width, int height);
 
 // Sound device (sounds.cpp)
 void openAudio();

@@ -5,25 +5,12 @@
 
 namespace {
 
-// The largest rectangle of the back buffer's shape centred in the output; asked while the
-// window is the render target (SDL reports the size of the current target).
-SDL_Rect letterboxRect() {
-    if (headless.enabled) return {0, 0, platform.width, platform.height};
-    int outW = platform.width;
-    int outH = platform.height;
-    SDL_GetRendererOutputSize(platform.renderer, &outW, &outH);
-    int w = outW;
-    int h = outW * platform.height / platform.width;
-    if (h > outH) {
-        h = outH;
-        w = outH * platform.width / platform.height;
-    }
-    return {(outW - w) / 2, (outH - h) / 2, w, h};
-}
-
 void showBackBuffer() {
+    // The output size is asked while the window is the render target (SDL reports the size
+    // of the current target).
     SDL_SetRenderTarget(platform.renderer, nullptr);
-    const SDL_Rect screen = letterboxRect();
+    const ScreenRect picture = pictureOnOutput();
+    const SDL_Rect screen = {picture.x, picture.y, picture.w, picture.h};
     const bool exactSize = screen.w == platform.width && screen.h == platform.height;
     SDL_RenderSetClipRect(platform.renderer, nullptr);
     SDL_SetRenderDrawColor(platform.renderer, 0, 0, 0, 255);
@@ -44,7 +31,7 @@ int flipScreen() {
     if (!platform.initialised) return -1;
     if (!pixelsSkipped()) showBackBuffer();
     if (headless.enabled) {
-        headless.clockMs += headless.config.framePeriodMs;
+        headless.clockMs += uint32_t(headless.config.framePeriodMs);
         const int frameIndex = headless.framesPresented++;
         if (headless.hook != nullptr) headless.hook(frameIndex, headless.hookUser);
     }

@@ -4,6 +4,7 @@
 
 #include "input/buttons.h"
 #include "input/input.h"
+#include "input/replay.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
 #include "world/math/stepping.h"
@@ -26,8 +27,7 @@ constexpr int kCameraSwing = 160;
 constexpr double kCameraCentre = -320.0;
 
 bool directionHeld(int direction) {
-    const int input = directionSlot(direction);
-    return input >= 0 && input < kPadInputCount && game.input.padHeld[input] > 0;
+    return gameButtonCounter(direction) > 0;
 }
 
 void movePods() {

@@ -39,7 +39,9 @@ void drawMissile(int slot) {
     const ShotTable& s = game.ship.shots;
     const bool spark = showsSpark(slot);
     const int cell = spark ? std::min(s.frame[slot], 11) : s.animFrame[slot] % 8;
-    drawWorldSprite(images().homing[cell], s.x[slot], s.y[slot], s.scale[slot], s.angle[slot],
+    // The sheet is painted on the 48 x 48 grid; the 40 x 40 cut of the same file shows
+    // chopped frames.
+    drawWorldSprite(images().homingLarge[cell], s.x[slot], s.y[slot], s.scale[slot], s.angle[slot],
                     spark ? kBlendAdd : kBlendOpaque, 255);
 }
 

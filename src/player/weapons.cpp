@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound.h"
-#include "input/buttons.h"
+#include "input/replay.h"
 #include "player/player_sounds.h"
 #include "player/shots.h"
 #include "shell/frame_steps.h"
@@ -68,11 +68,6 @@ int podShift(int pod) {
     return pod == 0 ? 0 : kPodSlotShift;
 }
 
-int32_t buttonCounter(int button) {
-    const int32_t input = game.options.padConfig[button];
-    return input >= 0 && input < kPadInputCount ? game.input.padHeld[input] : 0;
-}
-
 bool slotsFree(int first, int count) {
     for (int slot = first; slot < first + count; ++slot) {
         if (game.ship.shots.state[slot] != kShotFree) return false;
@@ -99,7 +94,7 @@ void stepCharges() {
 void tryBomb() {
     WeaponState& w = weapons();
     int16_t& bombs = game.play.values.bombs;
-    if (buttonCounter(kPadBomb) != 1 || w.weaponCooldown[kBombCooldownPair][kCooldownMain] != 0 ||
+    if (gameButtonCounter(kGameBomb) != 1 || w.weaponCooldown[kBombCooldownPair][kCooldownMain] != 0 ||
         bombs <= 0 || !slotsFree(kBombSlot, 2)) {
         return;
     }
@@ -250,7 +245,7 @@ void updateWeapons() {
     }
     if (game.scene.sceneFrame < kQuietSceneFrames) return;
     if (w.autoFire > 0) --w.autoFire;
-    if (buttonCounter(kPadShot) > 0) w.autoFire = kAutoFireFrames;
+    if (gameButtonCounter(kGameShot) > 0) w.autoFire = kAutoFireFrames;
     stepCharges();
     tryBomb();
     if (w.autoFire <= 0) return;

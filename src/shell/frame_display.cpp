@@ -13,10 +13,9 @@ constexpr int16_t kBezelOpaque = 255;
 // The panel picture is 320 x 384; two copies stacked cover a 768-high screen.
 constexpr int kBezelWidth = 320;
 constexpr int kBezelHeight = 384;
-}  // namespace
 
-int aspectX(int x) {
-    const int centre = game.options.largeScreen ? 512 : 320;
+// Narrows x toward centre by the aspect setting; divisions truncate toward zero.
+int narrowToward(int x, int centre) {
     switch (game.options.aspectRatio) {
         case 1:  // 16:10
             return x + (centre - x) / 6;
@@ -26,11 +25,27 @@ int aspectX(int x) {
             return x;
     }
 }
+}  // namespace
+
+void applyFullScreenAspect() {
+    // The setting narrows the picture for a monitor that stretches it to these proportions.
+    constexpr int kShapes[3][2] = {{4, 3}, {16, 10}, {16, 9}};
+    const int16_t setting = game.options.aspectRatio;
+    const int shape = setting >= 0 && setting < 3 ? setting : 0;
+    setFullScreenAspect(kShapes[shape][0], kShapes[shape][1]);
+}
+
+int aspectX(int x) {
+    return narrowToward(x, game.options.largeScreen ? 512 : 320);
+}
 
 void drawVerticalFrame(int xLeft, int xRight, int height) {
     PresentationState& p = game.present;
-    const int xL = aspectX(xLeft);
-    const int xR = aspectX(xRight);
+    // The band narrows toward its own middle: the screen's centre on the display, and the
+    // middle of the upright screenshot, whatever the screen's size.
+    const int centre = (xLeft + xRight) / 2;
+    const int xL = narrowToward(xLeft, centre);
+    const int xR = narrowToward(xRight, centre);
 
     p.bezelFade = approachShort(kBezelFadeStep, p.bezelFade, kBezelOpaque);
     const bool fading = p.bezelFade < kBezelOpaque;

@@ -9,6 +9,7 @@
 #include "enemies/enemy_table_state.h"
 #include "input/input_state.h"
 #include "input/replay_state.h"
+#include "menus/menu_state.h"
 #include "persist/options_state.h"
 #include "persist/records.h"
 #include "player/ship_state.h"
@@ -28,6 +29,7 @@ struct GameGlobals {
     GameProgress play;
     KeptRecords records;
     Options options;
+    MenuSettings menu;
     PresentationState present;
     InputState input;
     ReplayState replay;

@@ -17,6 +17,8 @@ struct GameValues {
     int16_t savedWeaponLevel[2] = {0, 0};
     int16_t weaponKind[2] = {0, 0};   // 0 RED, 1 GREEN, 2 BLUE; [0] left pod, [1] right pod
     int16_t weaponLevel[2] = {0, 0};  // 0 = no weapon
+
+    bool operator==(const GameValues&) const = default;
 };
 
 struct GameProgress {

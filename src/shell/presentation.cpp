@@ -35,11 +35,16 @@ void showFrameTarget() {
     setDrawFilter(0);
 }
 
+// The millisecond clock wraps, so two readings are compared by their wrapped difference.
+int32_t msBetween(int32_t earlier, int32_t later) {
+    return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+}
+
 void countFrameForFps() {
     PresentationState& p = game.present;
     p.fpsFrames += 1;
     const int32_t now = getMilliseconds();
-    if (std::llabs(static_cast<int64_t>(now) - p.fpsLastMs) > 1000) {
+    if (std::abs(static_cast<int64_t>(msBetween(p.fpsLastMs, now))) > 1000) {
         p.fpsLastMs = now;
         p.fpsValue = p.fpsFrames;
         p.fpsFrames = 0;
@@ -52,11 +57,13 @@ void waitForFramePeriod() {
     PresentationState& p = game.present;
     const int pollMargin = isHeadless() ? 0 : kPollMarginMs;
     int32_t now = getMilliseconds();
-    int64_t remaining = p.framePeriodMs - (static_cast<int64_t>(now) - p.lastFrameMs);
-    while (remaining > 0) {
-        if (remaining > pollMargin) delayMilliseconds(static_cast<int>(remaining - pollMargin));
+    int32_t elapsed = msBetween(p.lastFrameMs, now);
+    // A reading before the last frame's end cannot be waited out; it ends the wait.
+    while (elapsed >= 0 && elapsed < p.framePeriodMs) {
+        const int remaining = p.framePeriodMs - elapsed;
+        if (remaining > pollMargin) delayMilliseconds(remaining - pollMargin);
         now = getMilliseconds();
-        remaining = p.framePeriodMs - (static_cast<int64_t>(now) - p.lastFrameMs);
+        elapsed = msBetween(p.lastFrameMs, now);
     }
     p.lastFrameMs = now;
 }

@@ -16,14 +16,21 @@ bool presentFrame();
 void prepareFrameTarget();
 
 // Draws frameTarget turned back upright into the band xLeft..xRight (before the aspect
-// transform) of the current draw target, with the side panels fading in.
+// transform, which narrows it toward its own middle) of the current draw target, with the side
+// panels fading in.
 void drawVerticalFrame(int xLeft, int xRight, int height);
 
 // Narrows a screen x toward the screen centre for the 16:10 and 16:9 aspect ratios.
 int aspectX(int x);
 
-// Saves "ScreenShots/SS%04d.bmp" when the SCREEN SHOT input was pressed on this frame: the
-// upright 480 x 640 picture when the frame went through frameTarget, else the back buffer.
+// Shows a desktop full screen in the proportions of the aspect setting (4:3, 16:10, 16:9), so
+// that the narrowed picture is stretched back to its true proportions on the matching monitor.
+void applyFullScreenAspect();
+
+// Saves "ScreenShots/SS%04d.bmp" when the SCREEN SHOT input was pressed on this frame (and was
+// up at the previous presented frame), with the first number from screenshotNumber on whose
+// file does not exist yet: the upright 480 x 640 picture when the frame went through
+// frameTarget, else the back buffer.
 void takeScreenshot(bool fromFrameTarget);
 
 // drawImageQuad with every corner truncated toward zero, transparency on.

@@ -15,4 +15,5 @@ struct PresentationState {
     int32_t lastFrameMs = 0;
     int16_t framePeriodMs = 17;
     int16_t frameSkip = 0;  // 0..7; a frame with a non-zero value is not presented
+    uint8_t screenshotInputDown = 0;  // SCREEN SHOT was held at the last presented frame
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "input/input.h"
 #include "shell/game_globals.h"
 #include "shell/scene_loops.h"
 #include "world/math/trig_tables.h"
@@ -8,13 +9,16 @@
 void initProgramState() {
     buildTrigTables();
     game.play.difficulty = 1;
+    // The practice setup starts afresh with each display pass; the display cursor survives it.
+    const int16_t displayCursor = game.menu.displayCursorAfterRestart;
+    game.menu = MenuSettings{};
+    game.menu.displayCursorAfterRestart = displayCursor;
     game.play.values.score = 0;
     game.play.values.extendCounter = 0;
     game.play.stage = 0;
     game.play.stageClearCounter = 0;
     std::fill(std::begin(game.records.hiScore), std::end(game.records.hiScore), 0);
-    std::fill(std::begin(game.input.keyHeld), std::end(game.input.keyHeld), 0);
-    std::fill(std::begin(game.input.padHeld), std::end(game.input.padHeld), 0);
+    clearHoldCounters();
     std::fill(std::begin(game.sound.soundHandles), std::end(game.sound.soundHandles), 0);
     game.sound.currentTrack = -1;
     game.ship.deathTimer = 0;

@@ -7,6 +7,7 @@
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_spawn.h"
+#include "input/input.h"
 #include "player/shots.h"
 #include "shell/game_globals.h"
 #include "stages/stage_rules.h"
@@ -31,8 +32,7 @@ void newGameReset() {
     game.play.smallBonusCount = 0;
     game.play.largeBonusCount = 0;
 
-    std::fill(std::begin(game.input.keyHeld), std::end(game.input.keyHeld), 0);
-    std::fill(std::begin(game.input.padHeld), std::end(game.input.padHeld), 0);
+    clearHoldCounters();
 }
 
 void stageStartReset() {

@@ -2,10 +2,12 @@
 #include "input/buttons.h"
 #include "input/input.h"
 #include "input/replay.h"
+#include "menus/menu_model.h"
+#include "menus/menu_text.h"
 #include "menus/menus.h"
+#include "platform/platform.h"
 #include "shell/game_frame.h"
 #include "shell/game_globals.h"
-#include "platform/platform.h"
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
 #include "shell/screen_shake.h"
@@ -20,16 +22,15 @@ constexpr int32_t kStageComplete = 100000;
 constexpr int32_t kStageEndTallyRunning = 1000;
 constexpr int16_t kEndingStage = 11;
 constexpr int16_t kLastDemoStage = 3;
-// A chosen pause item acts 23 frames after the confirm: pauseWait runs 2..25.
-constexpr int16_t kPauseWaitStart = 2;
-constexpr int16_t kPauseWaitActs = 24;
 constexpr int kFastForwardSteps = 8;
 
 enum PauseItem : int16_t { kResume, kRestart, kSave, kLoad, kQuit, kPauseItemCount };
 
-// True when the pause opened on this frame.
-bool togglePause() {
+// True when the pause opened on this frame. A press while a chosen pause item waits to act is
+// ignored: the item acts as chosen.
+bool togglePause(int16_t pauseWait) {
     if (game.play.stage > kLastPausableStage || isPlayback()) return false;
+    if (game.scene.paused && pauseWait > 0) return false;
     const Options& o = game.options;
     const bool pressed = keyCounter(o.keyConfig[kKeyButtonPause]) == 1 ||
                          padCounter(o.padConfig[kPadPause]) == 1 || keyCounter(kKeyEscape) == 1;
@@ -46,12 +47,16 @@ bool togglePause() {
     return game.scene.paused != 0;
 }
 
-// Leaving a stage without a menu: SHOT in the demo, BOMB in any playback, the RESET key held,
-// or a frame that could not be presented (window closed, display restart).
-void checkLeave(bool presented) {
-    const bool leave = (game.play.playMode == 2 && isButtonDown(true)) ||
-                       (isPlayback() && isButtonDown(false)) ||
-                       keyCounter(game.options.keyConfig[kKeyButtonReset]) != 0;
+// Leaving a stage without a menu: SHOT in the demo or the end of its record, BOMB in any
+// playback, the RESET key, or a frame that could not be presented (window closed, display
+// restart). On game frames RESET counts while held; on pause frames only a fresh press, so a
+// RESET held over from a dialog opened from the pause never throws the game away.
+void checkLeave(bool presented, bool pauseFrame) {
+    const int32_t reset = keyCounter(game.options.keyConfig[kKeyButtonReset]);
+    const bool demo = game.play.playMode == 2;
+    const bool leave =
+        (demo && (isButtonDown(true) || game.replay.replayFrame >= game.replay.recordEnd)) ||
+        (isPlayback() && isButtonDown(false)) || (pauseFrame ? reset == 1 : reset != 0);
     if (!leave && presented) return;
     game.scene.stageLoopEnd = 1;
     game.play.stage = 0;
@@ -88,6 +93,7 @@ void updateFastForward() {
 }
 
 void runGameFrame(int16_t pauseWait) {
+    takeGameFrameButtons();
     game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
     updateFastForward();
     setDrawArea(0, 0, 640, 480);
@@ -95,13 +101,14 @@ void runGameFrame(int16_t pauseWait) {
     gameFrame();
     drawShakeBorders();
     drawHud(pauseWait);
+    drawWriteReport();
     updateSounds();
     const bool presented = presentFrame();
     advanceReplayFrame();
     if (game.map.stageEndCounter >= kStageEndTallyRunning && game.ship.deathTimer == 0) {
         game.play.stageClearCounter += 1;
     }
-    checkLeave(presented);
+    checkLeave(presented, false);
     // A stage left on this frame is not also completed, or leaving would start the next one.
     if (game.play.stage >= 1 && game.play.stageClearCounter >= kStageComplete) completeStage();
 }
@@ -122,7 +129,12 @@ bool actOnPauseItem() {
             restartStage();
             break;
         case kSave:
-            game.scene.keepRunning = pauseSaveDialog();
+            // A practice stage is no game to come back to.
+            if (game.play.practiceMode) {
+                requestEffect(kCancelEffect);
+            } else {
+                game.scene.keepRunning = pauseSaveDialog();
+            }
             break;
         case kLoad: {
             bool cancelled = true;
@@ -143,22 +155,16 @@ bool actOnPauseItem() {
 void runPauseFrame(int16_t& pauseWait) {
     if (pauseWait == 0) {
         game.scene.pauseCursor = menuCursor(game.scene.pauseCursor, 0, kPauseItemCount);
-        if (padCounter(game.options.padConfig[kPadShot]) == 1 || keyCounter(kKeyReturn) == 1) {
-            requestEffect(kOkEffect);
-            pauseWait = kPauseWaitStart;
-        }
-    } else {
-        ++pauseWait;
-    }
-    if (pauseWait > kPauseWaitActs) {
-        pauseWait = 0;
-        if (!actOnPauseItem()) return;
+        if (confirmPressed()) startConfirm(pauseWait);
+    } else if (confirmCountActs(pauseWait) && !actOnPauseItem()) {
+        return;
     }
     game.scene.fastForward = 0;
     game.present.frameSkip = 0;
     drawWorld(pauseWait);
+    drawWriteReport();
     updateSounds();
-    checkLeave(presentFrame());
+    checkLeave(presentFrame(), true);
 }
 
 }  // namespace
@@ -168,7 +174,7 @@ void runStageFrames() {
     for (;;) {
         readInput(true, true);
         // A choice confirmed before the pause was closed does not carry over into the next.
-        if (togglePause()) pauseWait = 0;
+        if (togglePause(pauseWait)) pauseWait = 0;
         if (game.scene.paused) {
             runPauseFrame(pauseWait);
         } else {

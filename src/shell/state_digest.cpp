@@ -19,12 +19,25 @@ struct ByteRange {
     size_t size;
 };
 
-// The parts of GameGlobals that hold what the platform hands out (draw targets, image
-// handles, the frame pacing): they say nothing about play and differ between two runs in one
-// process. In the order of the record.
+// The parts of GameGlobals that say nothing about play, in the order of the record: what the
+// platform hands out (draw targets, image handles, the frame pacing), which differs between two
+// runs in one process; and what the viewer of a replay brings to it, which differs between a
+// recording and its playback: the pause menu's cursor, fast-forward, the play mode, the options
+// (keys, pad buttons, control mode), the devices' hold counters and the input record itself.
+// The game buttons the record drives stay in, and so does replayFrame.
 static_assert(std::is_standard_layout_v<GameGlobals>);
+constexpr size_t kScene = offsetof(GameGlobals, scene);
+constexpr size_t kInput = offsetof(GameGlobals, input);
+constexpr size_t kRecordEnd = offsetof(GameGlobals, replay) + offsetof(ReplayState, recordEnd);
 constexpr ByteRange kNotPlay[] = {
+    {kScene + offsetof(SceneControl, pauseCursor), sizeof(int16_t)},
+    {kScene + offsetof(SceneControl, fastForward), sizeof(int16_t)},
+    {offsetof(GameGlobals, play) + offsetof(GameProgress, playMode), sizeof(int16_t)},
+    {offsetof(GameGlobals, options), sizeof(Options)},
     {offsetof(GameGlobals, present), sizeof(PresentationState)},
+    {kInput + offsetof(InputState, keyHeld), sizeof(InputState::keyHeld)},
+    {kInput + offsetof(InputState, padHeld), sizeof(InputState::padHeld)},
+    {kRecordEnd, offsetof(GameGlobals, sound) - kRecordEnd},
     {offsetof(GameGlobals, shadow), sizeof(ShadowState)},
     {offsetof(GameGlobals, images), sizeof(ImageState)},
 };

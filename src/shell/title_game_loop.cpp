@@ -1,4 +1,5 @@
 #include "audio/sound.h"
+#include "input/input.h"
 #include "menus/menus.h"
 #include "resources/images.h"
 #include "shell/game_globals.h"
@@ -59,6 +60,8 @@ void runTitleGameLoop() {
         scene.activeScene = kSceneTitle;
         scene.keepRunning = runTitleMenu();
         if (!scene.keepRunning) break;
+        // The confirm that started the game is still held: the game counts it from 1 again.
+        clearHoldCounters();
 
         scene.sceneFrame = 0;
         game.play.lastClearedStage = 0;

@@ -5,7 +5,8 @@
 #include "input/buttons.h"
 #include "input/input.h"
 #include "input/input_test_fixture.h"
-#include "menus/menus.h"
+#include "input/replay.h"
+#include "menus/menu_model.h"
 #include "shell/frame_steps.h"
 #include "world/math/trig_tables.h"
 
@@ -46,6 +47,7 @@ TEST_F(ControlDirectionsTest, EachArrowMovesTheShipAndTheMenuCursorTheWayThePict
         game.options.verticalControl = c.verticalControl;
         headlessSetKey(c.key, true);
         readInput(true, true);
+        takeGameFrameButtons();
 
         updatePlayer();
         EXPECT_DOUBLE_EQ(game.ship.playerX, -160.0 + c.dx);

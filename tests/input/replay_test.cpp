@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "input/buttons.h"
 #include "input/input.h"
 #include "input/input_test_fixture.h"
@@ -13,10 +15,17 @@ protected:
         game.play.difficulty = 2;
         startReplayRecording();
     }
-    // One game frame: read the devices, then step to the next byte as the stage loop does.
+    // One game frame as the stage loop runs it: the devices, the game's buttons, the next byte.
     void gameStep() {
         readInput(true, true);
+        takeGameFrameButtons();
         advanceReplayFrame();
+    }
+    std::vector<int32_t> gameButtons() const {
+        std::vector<int32_t> held;
+        for (int button = 0; button < kGameButtonCount; ++button)
+            held.push_back(gameButtonCounter(button));
+        return held;
     }
 };
 
@@ -47,38 +56,75 @@ TEST_F(ReplayTest, TheByteHoldsGameDirectionsWhateverTheControlMode) {
     EXPECT_EQ(game.replay.replayBuffer[2], 0x02);
 }
 
-TEST_F(ReplayTest, NothingIsRecordedOutsideUnpausedGameFrames) {
+// Pause frames and menus read the devices but run no game frame: they write no byte, and a key
+// held through them reaches the game as one unbroken hold, exactly as the playback rebuilds it.
+TEST_F(ReplayTest, ReplayingTheRecordFeedsTheGameTheButtonsItHadThroughPausesAndHeldKeys) {
+    std::vector<std::vector<int32_t>> recorded;
     headlessSetKey(kKeyZ, true);
-    readInput(false, true);
-    game.scene.paused = 1;
-    readInput(true, true);
-    game.scene.paused = 0;
-    game.play.stage = 0;
-    readInput(true, true);
-    game.play.stage = 1;
-    game.play.playMode = 3;
-    readInput(true, true);
-    EXPECT_EQ(game.replay.replayBuffer[1], 0);
+    for (int frame = 0; frame < 12; ++frame) {
+        if (frame == 4) headlessSetKey(kKeyUp, true);
+        if (frame == 7) headlessReleaseAllKeys();
+        const bool pauseFrame = frame % 3 == 1;
+        if (pauseFrame) {
+            readInput(true, true);
+            continue;
+        }
+        gameStep();
+        recorded.push_back(gameButtons());
+    }
+    headlessReleaseAllKeys();
+    EXPECT_EQ(game.replay.replayFrame, 1 + static_cast<int>(recorded.size()));
+
+    game.play.playMode = 1;
+    game.replay.replayFrame = 1;
+    clearHoldCounters();
+    for (size_t frame = 0; frame < recorded.size(); ++frame) {
+        gameStep();
+        EXPECT_EQ(gameButtons(), recorded[frame]) << "game frame " << frame + 1;
+    }
 }
 
-TEST_F(ReplayTest, PlaybackRebuildsHoldCountersAndLeavesTheKeyboardAlone) {
-    const uint8_t bytes[] = {0x10, 0x10, 0x00, 0x10, 0x02};
-    for (int i = 0; i < 5; ++i)
-        game.replay.replayBuffer[1 + i] = bytes[i];
-    game.play.playMode = 1;
-    game.options.verticalControl = 0;  // a recording plays back under either control mode
-    game.input.keyHeld[kKeyW] = 5;
-    headlessSetKey(kKeyZ, true);  // devices are not read during playback
-
-    const int shot = game.options.padConfig[kPadShot];
-    const int32_t expectedShot[] = {1, 2, 0, 1, 0};
-    for (int i = 0; i < 5; ++i) {
-        gameStep();
-        EXPECT_EQ(game.input.padHeld[shot], expectedShot[i]) << "frame " << i + 1;
+TEST_F(ReplayTest, PlaybackFeedsTheRecordedButtonsWhateverTheViewersMapping) {
+    const uint8_t bytes[] = {0x10, 0x12, 0x02, 0x30, 0x00};
+    const std::vector<std::vector<int32_t>> expected = {{0, 0, 0, 0, 1, 0},
+                                                        {0, 1, 0, 0, 2, 0},
+                                                        {0, 2, 0, 0, 0, 0},
+                                                        {0, 0, 0, 0, 1, 1},
+                                                        {0, 0, 0, 0, 0, 0}};
+    struct Mapping {
+        const char* name;
+        void (*apply)(Options&);
+    };
+    const Mapping mappings[] = {
+        {"defaults", [](Options&) {}},
+        {"SIDE control", [](Options& o) { o.verticalControl = 0; }},
+        {"SHOT on the up input", [](Options& o) { o.padConfig[kPadShot] = o.padConfig[kPadUp]; }},
+        {"SHOT and BOMB on one input",
+         [](Options& o) { o.padConfig[kPadBomb] = o.padConfig[kPadShot]; }},
+        {"SHOT outside the pad", [](Options& o) { o.padConfig[kPadShot] = 99; }},
+    };
+    for (const Mapping& mapping : mappings) {
+        SCOPED_TRACE(mapping.name);
+        SetUp();
+        for (int i = 0; i < 5; ++i)
+            game.replay.replayBuffer[1 + i] = bytes[i];
+        game.play.playMode = 1;
+        mapping.apply(game.options);
+        headlessSetKey(kKeyZ, true);  // the viewer's own keys do not reach the game
+        for (size_t frame = 0; frame < expected.size(); ++frame) {
+            gameStep();
+            EXPECT_EQ(gameButtons(), expected[frame]) << "game frame " << frame + 1;
+        }
+        headlessReleaseAllKeys();
     }
-    EXPECT_EQ(game.input.padHeld[directionSlot(kPadUp)], 1);
-    EXPECT_EQ(game.input.keyHeld[kKeyW], 5);
-    EXPECT_EQ(game.input.keyHeld[kKeyZ], 0);
+}
+
+TEST_F(ReplayTest, DevicesKeepCountingDuringPlaybackSoAHeldScreenshotKeyIsOnePress) {
+    game.play.playMode = 1;
+    headlessSetKey(kKeyP, true);  // SCREEN SHOT
+    for (int frame = 0; frame < 3; ++frame)
+        gameStep();
+    EXPECT_EQ(game.input.padHeld[game.options.padConfig[kPadScreenShot]], 3);
 }
 
 TEST_F(ReplayTest, AFullBufferIsNeverOverrun) {
@@ -87,11 +133,11 @@ TEST_F(ReplayTest, AFullBufferIsNeverOverrun) {
     gameStep();
     EXPECT_EQ(game.replay.replayBuffer[kReplayBufferSize - 1], 0x10);
     EXPECT_EQ(game.replay.replayFrame, kReplayBufferSize);
-    gameStep();  // recording has stopped; the index stays at the end
+    gameStep();  // recording has stopped; the index stays at the end, the game still gets SHOT
     EXPECT_EQ(game.replay.replayFrame, kReplayBufferSize);
+    EXPECT_EQ(gameButtonCounter(kGameShot), 2);
 
     game.play.playMode = 2;
-    game.input.padHeld[game.options.padConfig[kPadShot]] = 40;
     gameStep();  // playback past the end reads as every button released
-    EXPECT_EQ(game.input.padHeld[game.options.padConfig[kPadShot]], 0);
+    EXPECT_EQ(gameButtonCounter(kGameShot), 0);
 }

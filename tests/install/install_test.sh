@@ -114,8 +114,11 @@ run_program() {
     [[ ! -e $user ]] || fail "--version or --help made the user folder"
 
     # First start: the user folder is made with the shipped defaults, stage 1 is entered (the
-    # highest stage reached on NORMAL becomes 1) and the options are written there.
-    run_installed --frames 400 --input '200 down Return' --input '204 up Return'
+    # highest stage reached on NORMAL becomes 1) and the options are written there. Enter skips
+    # the logo, then chooses NEW GAME and NORMAL.
+    run_installed --frames 400 --input '2 down Return' --input '3 up Return' \
+        --input '170 down Return' --input '171 up Return' \
+        --input '200 down Return' --input '201 up Return'
     local folder
     for folder in Option/sav replay ScreenShots; do
         [[ -d $user/$folder ]] || fail "$user/$folder was not made"

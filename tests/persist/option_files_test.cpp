@@ -26,7 +26,7 @@ TEST_F(OptionFilesTest, EveryOptionAndRecordSurvivesAWriteAndARead) {
     for (int i = 0; i < kKeyButtonCount; ++i)
         o.keyConfig[i] = 100 + i;
     for (int i = kPadShot; i < kPadButtonCount; ++i)
-        o.padConfig[i] = 8 + i;
+        o.padConfig[i] = 15 - i;  // 11 .. 8: only the assignable buttons 4..11 are kept
     o.screenshotNumber = 42;
     for (int d = 0; d < 4; ++d) {
         game.play.difficulty = static_cast<int16_t>(d);
@@ -107,6 +107,8 @@ TEST_F(OptionFilesTest, OutOfRangeOrNonNumericValuesAreIgnored) {
                           {"Option/confKey0.dat", "256"},
                           {"Option/confKey8.dat", "-5"},
                           {"Option/confPad0.dat", "16"},
+                          {"Option/confPad1.dat", "3"},  // a direction, not a button
+                          {"Option/confPad2.dat", "12"},
                           {"Option/confPad3.dat", "abc"},
                           {"Option/confKey4.dat", "99999999999999999999"},
                           {"Option/screen.dat", "-1011"}};
@@ -121,8 +123,9 @@ TEST_F(OptionFilesTest, OutOfRangeOrNonNumericValuesAreIgnored) {
     for (int i = 0; i < kKeyButtonCount; ++i) {
         EXPECT_EQ(game.options.keyConfig[i], defaults.keyConfig[i]);
     }
-    EXPECT_EQ(game.options.padConfig[kPadShot], defaults.padConfig[kPadShot]);
-    EXPECT_EQ(game.options.padConfig[kPadPause], defaults.padConfig[kPadPause]);
+    for (int i = 0; i < kPadButtonCount; ++i) {
+        EXPECT_EQ(game.options.padConfig[i], defaults.padConfig[i]);
+    }
     EXPECT_EQ(game.options.largeScreen, 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include "input/buttons.h"
 #include "input/input.h"
+#include "input/replay.h"
 #include "player/player.h"
 #include "player/shot_hits.h"
 #include "player/shots.h"
@@ -25,15 +26,16 @@ protected:
         resetShots();
     }
 
-    static int32_t& counter(int padInput) { return game.input.padHeld[padInput]; }
+    static int32_t& counter(int gameButton) { return game.input.gameButtonHeld[gameButton]; }
     static void hold(int32_t& held, bool down) { held = down ? held + 1 : 0; }
 
-    // The player's steps of one game frame; the inputs count as held (or not) on that frame.
+    // The player's steps of one game frame; the game buttons count as held (or not) on that
+    // frame, as the frame byte drives them.
     void frame() {
-        hold(counter(game.options.padConfig[kPadShot]), shotHeld);
-        hold(counter(game.options.padConfig[kPadBomb]), bombHeld);
-        for (int direction = kPadLeft; direction <= kPadDown; ++direction) {
-            hold(counter(directionSlot(direction)), directionHeld[direction]);
+        hold(counter(kGameShot), shotHeld);
+        hold(counter(kGameBomb), bombHeld);
+        for (int direction = kGameLeft; direction <= kGameDown; ++direction) {
+            hold(counter(direction), directionHeld[direction]);
         }
         updatePlayerTimers();
         updateShots();

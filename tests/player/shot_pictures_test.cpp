@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "player/shot_kinds.h"
 #include "player_fixture.h"
 #include "resources/images.h"
 #include "platform/headless.h"
@@ -72,6 +73,46 @@ TEST_F(ShotPictureTest, MainShotsAndRedFanAndMissiles) {
     drawnFrames(20, "red");
     const uint32_t ship = pixelAt(game.ship.playerX, game.ship.playerY);
     EXPECT_NE(ship, 0u);
+}
+
+// Every frame of a lone homing missile, and of its hit spark, is drawn centred on the missile:
+// a cut that does not match the painted grid shows each frame shifted and chopped.
+TEST_F(ShotPictureTest, HomingMissileFramesAreCentredOnTheMissile) {
+    ShotTable& s = game.ship.shots;
+    constexpr int kSlot = 36;
+    constexpr double kX = 100.0, kY = 40.0;
+    for (const int16_t frameNumber : {0, 8, 9}) {  // flying, then the spark's first frames
+        for (int16_t anim = 0; anim < (frameNumber == 0 ? 8 : 1); ++anim) {
+            SCOPED_TRACE(testing::Message() << "frame " << frameNumber << " anim " << anim);
+            resetShots();
+            s.state[kSlot] = kShotActive;
+            s.kind[kSlot] = kShotMissile;
+            s.x[kSlot] = kX;
+            s.y[kSlot] = kY;
+            s.scale[kSlot] = 100.0;
+            s.angle[kSlot] = 0;
+            s.frame[kSlot] = frameNumber;
+            s.animFrame[kSlot] = anim;
+            setDrawTarget(kBackBuffer);
+            clearDrawTarget();
+            drawShot(kSlot);
+            flipScreen();
+            // The centroid of the lit pixels around the missile.
+            const int cx = toScreenX(kX), cy = toScreenY(kY);
+            long sumX = 0, sumY = 0, lit = 0;
+            for (int y = cy - 40; y <= cy + 40; ++y) {
+                for (int x = cx - 40; x <= cx + 40; ++x) {
+                    const int weight = brightness(headlessPresentedPixel(x, y));
+                    sumX += long(weight) * (x - cx);
+                    sumY += long(weight) * (y - cy);
+                    lit += weight;
+                }
+            }
+            ASSERT_GT(lit, 0);
+            EXPECT_NEAR(double(sumX) / double(lit), 0.0, 2.5);
+            EXPECT_NEAR(double(sumY) / double(lit), 0.0, 2.5);
+        }
+    }
 }
 
 TEST_F(ShotPictureTest, GreenLaserShowsGreenAlongTheBeam) {

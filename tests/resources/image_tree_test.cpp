@@ -4,13 +4,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "resources/image_manifest.h"
 #include "platform/headless_fixture.h"
+#include "platform/image_header.h"
+#include "resources/image_manifest.h"
 
 namespace {
 
@@ -45,8 +47,11 @@ std::vector<ListedSheet> allSheets() {
 }  // namespace
 
 // A cut whose cells cannot fill its grid, or a path outside the data tree, is a typo in the
-// tables that the loaders would only show as missing pictures.
+// tables that the loaders would only show as missing pictures. The loader refuses pictures
+// larger than the largest sheet, so no sheet may outgrow that limit, and the limit is no looser
+// than the largest sheet needs.
 TEST(ImageManifest, EveryCutIsWellFormed) {
+    int largestSide = 0;
     for (const ListedSheet& e : allSheets()) {
         const ImageSheet& s = e.sheet;
         SCOPED_TRACE(std::string(e.list) + ": " + s.path);
@@ -56,7 +61,9 @@ TEST(ImageManifest, EveryCutIsWellFormed) {
         EXPECT_GE(s.count, 1);
         EXPECT_LE(s.count, s.cols * s.rows);
         EXPECT_GT(s.count, (s.rows - 1) * s.cols);  // no empty last row
+        largestSide = std::max({largestSide, s.cols * s.cellW, s.rows * s.cellH});
     }
+    EXPECT_EQ(largestSide, kLargestImageSide);
 }
 
 using ImageTree = HeadlessPlatformTest;

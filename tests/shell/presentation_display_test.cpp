@@ -121,3 +121,48 @@ TEST_F(PresentationTest, SidePanelsFadeInOverThirtyTwoFrames) {
     }
     EXPECT_EQ(game.present.bezelFade, 255);
 }
+
+// On a desktop full screen the aspect setting narrows the picture and the full screen widens it
+// back to the setting's proportions: on the matching monitor a square stays square.
+TEST_F(PresentationTest, WideFullScreenKeepsTheTrueProportions) {
+    struct Monitor {
+        int16_t aspectRatio;
+        int width, height;
+    };
+    constexpr Monitor kMonitors[] = {{0, 1600, 1200}, {1, 1920, 1200}, {2, 1920, 1080}};
+    for (const Monitor& m : kMonitors) {
+        endLibrary();
+        enableHeadless({.desktopWidth = m.width, .desktopHeight = m.height});
+        setWindowMode(0);
+        ASSERT_EQ(initLibrary(), 0);
+        for (const uint8_t vertical : {0, 1}) {
+            for (const uint8_t large : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "aspect " << m.aspectRatio << " vertical "
+                                                << int(vertical) << " large " << int(large));
+                startDisplay({vertical, large, m.aspectRatio});
+                applyFullScreenAspect();
+                prepareFrameTarget();
+                drawBox(260, 180, 380, 300, makeColor(255, 255, 255), 1);
+                ASSERT_TRUE(presentFrame());
+                ASSERT_EQ(headlessPresentedWidth(), m.width);
+                // Filtered edges count from half brightness on.
+                const auto lit = [](int x, int y) {
+                    return (headlessPresentedPixel(x, y) & 0xff) >= 0x80;
+                };
+                int across = 0, down = 0;
+                for (int x = 0; x < m.width; ++x)
+                    across += lit(x, m.height / 2);
+                for (int y = 0; y < m.height; ++y)
+                    down += lit(m.width / 2, y);
+                // The screen's height holds the picture's 480 lines, or turned upright its 640
+                // columns.
+                EXPECT_NEAR(down, 120 * m.height / (vertical ? 640 : 480), 2);
+                EXPECT_NEAR(across, down, 2);
+            }
+        }
+    }
+    endLibrary();
+    enableHeadless(HeadlessConfig{});
+    setWindowMode(1);
+    ASSERT_EQ(initLibrary(), 0);
+}

@@ -51,6 +51,8 @@ void PresentationTest::startDisplay(DisplayMode mode) {
     game.present.frameTarget = makeDrawableImage(640, 480, 0);
     game.present.rotatedTarget = makeDrawableImage(480, 640, 0);
     game.present.frameTargetActive = 0;
+    game.present.screenshotInputDown = 0;
+    game.input.padHeld[game.options.padConfig[6]] = 0;
     clearDrawTarget();
 }
 

@@ -21,7 +21,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Sets the options and the screen, and makes the frame targets as a display pass would.
+    // Sets the options and the screen, and makes the frame targets as a display pass would;
+    // the SCREEN SHOT input starts up.
     void startDisplay(DisplayMode mode);
     // Presses the SCREEN SHOT input for exactly this frame.
     static void pressScreenshot();

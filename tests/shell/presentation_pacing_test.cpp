@@ -23,7 +23,21 @@ protected:
         game.present.framePeriodMs = 17;
         game.present.lastFrameMs = headlessClockMs();
     }
+
+    // Puts the clock at `ms` as the previous frame's end.
+    static void startClockAt(uint32_t ms) {
+        headlessAdvanceClock(static_cast<int>(ms - static_cast<uint32_t>(headlessClockMs())));
+        game.present.lastFrameMs = headlessClockMs();
+    }
+    static int32_t msSince(int32_t earlier) {
+        return static_cast<int32_t>(static_cast<uint32_t>(headlessClockMs()) -
+                                    static_cast<uint32_t>(earlier));
+    }
 };
+
+// Starting times that cross the clock's sign change (after about 25 days of running) and its
+// wrap to zero (after about 50) within a few frames.
+constexpr uint32_t kClockStarts[] = {0, 0x7FFFFFF0u, 0xFFFFFFE0u};
 }  // namespace
 
 TEST_F(PacingTest, FramesAreAtLeastOnePeriodApart) {
@@ -32,28 +46,35 @@ TEST_F(PacingTest, FramesAreAtLeastOnePeriodApart) {
         int expectedMs;  // from one frame's end to the next
     };
     const Case cases[] = {{0, 17}, {5, 17}, {16, 17}, {17, 17}, {30, 30}};
-    for (const Case& c : cases) {
-        const int32_t before = headlessClockMs();
-        headlessAdvanceClock(c.workMs);
-        ASSERT_TRUE(presentFrame());
-        EXPECT_EQ(headlessClockMs() - before, c.expectedMs) << "work " << c.workMs << " ms";
-        EXPECT_EQ(game.present.lastFrameMs, headlessClockMs());
+    for (const uint32_t start : kClockStarts) {
+        startClockAt(start);
+        for (const Case& c : cases) {
+            const int32_t before = headlessClockMs();
+            headlessAdvanceClock(c.workMs);
+            ASSERT_TRUE(presentFrame());
+            EXPECT_EQ(msSince(before), c.expectedMs)
+                << "start " << start << ", work " << c.workMs << " ms";
+            EXPECT_EQ(game.present.lastFrameMs, headlessClockMs());
+        }
     }
 }
 
 TEST_F(PacingTest, FpsCountedOnceASecond) {
-    game.present.fpsLastMs = headlessClockMs();
-    game.present.fpsFrames = 0;
-    game.present.fpsValue = 0;
-    int frames = 0;
-    while (game.present.fpsValue == 0 && frames < 200) {
-        ASSERT_TRUE(presentFrame());
-        ++frames;
+    for (const uint32_t start : kClockStarts) {
+        startClockAt(start - 500);  // the clock changes sign or wraps during the second
+        game.present.fpsLastMs = headlessClockMs();
+        game.present.fpsFrames = 0;
+        game.present.fpsValue = 0;
+        int frames = 0;
+        while (game.present.fpsValue == 0 && frames < 200) {
+            ASSERT_TRUE(presentFrame());
+            ++frames;
+        }
+        // The 60th frame is counted 59 x 17 = 1003 ms after the start: the first figure is 60.
+        EXPECT_EQ(frames, 60) << "start " << start;
+        EXPECT_EQ(game.present.fpsValue, 60);
+        EXPECT_EQ(game.present.fpsFrames, 0);
     }
-    // The 60th frame is counted 59 x 17 = 1003 ms after the start: the first figure is 60.
-    EXPECT_EQ(frames, 60);
-    EXPECT_EQ(game.present.fpsValue, 60);
-    EXPECT_EQ(game.present.fpsFrames, 0);
 }
 
 TEST_F(PacingTest, SkippedFrameIsNotPresentedNorPaced) {

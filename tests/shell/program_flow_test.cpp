@@ -63,6 +63,11 @@ protected:
     bool inTitle() const { return logoOver_ && game.play.stage == 0; }
     bool inStageFrame() const { return game.play.stage >= 1 && !game.scene.paused; }
     bool inPause() const { return game.play.stage >= 1 && game.scene.paused; }
+    // NEW GAME, then NORMAL where the difficulty cursor starts: Enter every 10 title frames
+    // (presses while an item blinks or a screen opens are ignored).
+    void startGameFromTitle(int frame) {
+        if (inTitle() && frame % 10 == 0) tap(kKeyReturn);
+    }
 
     TempGameFolder folder;
     std::vector<FrameRecord> frames;
@@ -74,7 +79,8 @@ private:
         for (int key : self->tapped_)
             headlessSetKey(key, false);
         self->tapped_.clear();
-        if (game.scene.screenFade == 255) self->logoOver_ = true;
+        // The logo leaves the title a full fade, which the title lowers from its first frame.
+        if (game.scene.screenFade > 0) self->logoOver_ = true;
         self->frames.push_back({game.play.stage, game.scene.paused, game.scene.pauseCursor,
                                 game.scene.screenFade, game.scene.sceneFrame});
         if (frame > kFrameLimit) {
@@ -97,10 +103,9 @@ TEST_F(ProgramFlowTest, LogoTitleStagePauseQuitToTitleThenCloseEndsCleanly) {
     bool gameStarted = false;
     const int rc = run([&](int frame) {
         if (frame == 2) tap(kKeyReturn);  // skip the logo
-        if (inTitle() && !gameStarted && frame % 10 == 0) {
-            gameStarted = true;
-            tap(kKeyReturn);
-        } else if (inStageFrame() && game.scene.sceneFrame == 10) {
+        if (!gameStarted) startGameFromTitle(frame);
+        if (inStageFrame()) gameStarted = true;
+        if (inStageFrame() && game.scene.sceneFrame == 10) {
             tap(kKeyEscape);
         } else if (inPause() && confirmFrame < 0) {
             if (game.scene.pauseCursor == 0) tap(kKeyUp);  // wraps to QUIT
@@ -156,7 +161,7 @@ TEST_F(ProgramFlowTest, ClosingTheWindowEndsTheProgramFromEveryScene) {
         const int rc = run([&](int frame) {
             if (frame == 1 && scene != kLogo) tap(kKeyReturn);
             if (scene == kLogo && frame == 5) headlessCloseWindow();
-            if (inTitle()) scene == kTitle ? headlessCloseWindow() : tap(kKeyReturn);
+            if (inTitle()) scene == kTitle ? headlessCloseWindow() : startGameFromTitle(frame);
             if (inStageFrame() && game.scene.sceneFrame == 5) {
                 scene == kStage ? headlessCloseWindow() : tap(kKeyEscape);
             }
@@ -194,7 +199,7 @@ TEST_F(ProgramFlowTest, ThePauseDoesNotOpenNearTheStageEndInTheEndingOrInPlaybac
         {"replay playback",
          [&] {
              game.play.playMode = 1;
-             game.input.keyHeld[kKeyEscape] = 1;
+             tap(kKeyEscape);
          },
          false},
     };
@@ -225,7 +230,7 @@ TEST_F(ProgramFlowTest, TheResetKeyLeavesTheStageForTheTitle) {
     bool backAtTitle = false;
     const int rc = run([&](int frame) {
         if (frame == 1) tap(kKeyReturn);
-        if (inTitle() && !reset && frame % 10 == 0) tap(kKeyReturn);
+        if (!reset) startGameFromTitle(frame);
         if (inStageFrame() && game.scene.sceneFrame == 20) {
             reset = true;
             tap(kKeyR);
@@ -246,7 +251,7 @@ TEST_F(ProgramFlowTest, RestartResumesWithTheStageStartValuesAndHeldKeysCountFro
     const int bombInput = game.options.padConfig[kPadBomb];
     const int rc = run([&](int frame) {
         if (frame == 1) tap(kKeyReturn);
-        if (inTitle() && frame % 10 == 0) tap(kKeyReturn);
+        startGameFromTitle(frame);
         if (inStageFrame() && !paused && game.scene.sceneFrame == 5) {
             paused = true;
             // As if the stage had been entered with these values and play had gone on.
@@ -268,7 +273,8 @@ TEST_F(ProgramFlowTest, RestartResumesWithTheStageStartValuesAndHeldKeysCountFro
             EXPECT_EQ(game.play.values.score, 1234);
             EXPECT_EQ(game.play.values.bombs, 1);
             EXPECT_EQ(game.input.padHeld[bombInput], 1);
-            EXPECT_EQ(game.play.playMode, 0);  // a plain restart of stage 1 is recorded again
+            // Its start values are not a new game's, so the restart is not recorded.
+            EXPECT_EQ(game.play.playMode, 3);
             headlessCloseWindow();
         }
     });
@@ -282,7 +288,7 @@ TEST_F(ProgramFlowTest, ClearingStageTenEntersTheEndingAndClearingItReturnsToThe
     bool endingCleared = false;
     const int rc = run([&](int frame) {
         if (frame == 1) tap(kKeyReturn);
-        if (inTitle() && !jumped && frame % 10 == 0) tap(kKeyReturn);
+        if (!jumped) startGameFromTitle(frame);
         if (inStageFrame() && game.scene.sceneFrame == 5 && !jumped) {
             jumped = true;
             game.play.stage = 10;
@@ -310,8 +316,8 @@ TEST_F(ProgramFlowTest, ADataResetRestartsTheDisplayWithoutTheLogo) {
         if (inTitle() && resetFrame < 0) {
             resetFrame = frame;
             resetAllData();  // as the configuration screen does
-        } else if (resetFrame >= 0 && frame > resetFrame + 2) {
-            tap(kKeyEscape);  // the title stand-in ends the program
+        } else if (resetFrame >= 0 && frame > resetFrame + 2 && frame % 10 == 0) {
+            tap(kKeyEscape);  // a fresh Escape at the title ends the program
         }
     });
     EXPECT_EQ(rc, 0);
@@ -323,12 +329,12 @@ TEST_F(ProgramFlowTest, ADataResetRestartsTheDisplayWithoutTheLogo) {
     EXPECT_EQ(readTextFile("Option/volumese.dat"), "50\r\n");
 }
 
-TEST_F(ProgramFlowTest, AChoiceConfirmedBeforeThePauseClosedDoesNotActWhenItReopens) {
+// Escape while a chosen item blinks is ignored: the pause stays open and the choice acts.
+TEST_F(ProgramFlowTest, AChoiceConfirmedInThePauseActsEvenWhenEscapeIsPressedWhileItWaits) {
     int confirmFrame = -1;
-    int reopenFrame = -1;
-    bool closed = false;
+    int escapeFrame = -1;
     run([&](int frame) {
-        if (frame == 1 || (inTitle() && frame % 10 == 0)) tap(kKeyReturn);
+        if (frame == 1 || (inTitle() && frame % 10 == 0 && confirmFrame < 0)) tap(kKeyReturn);
         if (inStageFrame() && game.scene.sceneFrame == 10 && confirmFrame < 0) tap(kKeyEscape);
         if (inPause() && confirmFrame < 0) {
             if (game.scene.pauseCursor == 0) tap(kKeyUp);  // wraps to QUIT
@@ -336,17 +342,14 @@ TEST_F(ProgramFlowTest, AChoiceConfirmedBeforeThePauseClosedDoesNotActWhenItReop
                 tap(kKeyReturn);
                 confirmFrame = frame;
             }
-        } else if (inPause() && !closed && frame == confirmFrame + 6) {
-            tap(kKeyEscape);  // closed while the choice blinks
-            closed = true;
-        } else if (closed && reopenFrame < 0 && inStageFrame() && frame >= confirmFrame + 12) {
-            tap(kKeyEscape);
-            reopenFrame = frame;
+        } else if (inPause() && escapeFrame < 0 && frame == confirmFrame + 6) {
+            tap(kKeyEscape);  // while the choice blinks
+            escapeFrame = frame;
         }
-        if (reopenFrame >= 0 && frame == reopenFrame + 40) headlessCloseWindow();
+        if (escapeFrame >= 0 && frame == confirmFrame + 40) headlessCloseWindow();
     });
-    ASSERT_GE(reopenFrame, 0);
-    EXPECT_EQ(frames.back().stage, 1);  // QUIT never acted
-    EXPECT_EQ(frames.back().paused, 1);
+    ASSERT_GE(escapeFrame, 0);
+    EXPECT_EQ(frames[escapeFrame + 1].paused, 1);
+    EXPECT_EQ(frames[confirmFrame + 24].stage, 0);  // QUIT acted on time
     EXPECT_FALSE(stuck);
 }

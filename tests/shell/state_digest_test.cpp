@@ -22,8 +22,9 @@ struct Sample {
     std::string scene;
 };
 
-// The frames of one headless run: logo skipped, stage 1 started, `key` held from frame 60 to
-// 90, window closed at frame 120. Returns a sample per frame.
+// The frames of one headless run: logo skipped, stage 1 started through the title menu (NEW
+// GAME, NORMAL), `key` held from frame 260 to 290, window closed at frame 320. Returns a sample
+// per frame.
 std::vector<Sample> runWithKey(int key) {
     TempGameFolder folder;
     // The tables as a fresh program has them; the stage entry resets them, the title does not.
@@ -41,9 +42,9 @@ std::vector<Sample> runWithKey(int key) {
         [](int frame, void* user) {
             Run& r = *static_cast<Run*>(user);
             r.samples.push_back({stateDigest(), sceneName()});
-            headlessSetKey(kKeyReturn, frame == 2 || frame == 40);
-            if (r.key != 0) headlessSetKey(r.key, frame >= 60 && frame < 90);
-            if (frame == 120) headlessCloseWindow();
+            headlessSetKey(kKeyReturn, frame == 2 || frame == 170 || frame == 200);
+            if (r.key != 0) headlessSetKey(r.key, frame >= 260 && frame < 290);
+            if (frame == 320) headlessCloseWindow();
         },
         &run);
     runProgram();
@@ -67,8 +68,8 @@ TEST(StateDigest, RepeatsWithThePlayAndPartsWhereThePlayParts) {
         if (firstDifference < 0 && first[frame].digest != other[frame].digest)
             firstDifference = static_cast<int>(frame);
     }
-    // The keys differ from frame 61 on; the ship moves once the stage is 30 frames old.
-    EXPECT_GE(firstDifference, 61);
+    // The keys differ from frame 261 on; the ship moves once the stage is 30 frames old.
+    EXPECT_GE(firstDifference, 261);
     EXPECT_NE(first.back().digest, other.back().digest);
 }
 

@@ -3,11 +3,13 @@
 # picture and not sideways; the digest repeats with the run and parts with it.
 include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
-# Logo skipped at frame 2, stage 1 started at frame 40; the ship answers from its 30th frame.
-# The window closes after frame 130, and the frame after it is the last presented.
-set(common --game-dir ${folder} --no-pixels --frames 130 --input "2 down Return"
-           --input "3 up Return" --input "40 down Return" --input "41 up Return")
-set(holdUp --input "80 down Up" --input "110 up Up")
+# Logo skipped at frame 2, stage 1 started through the title menu (NEW GAME at frame 170,
+# NORMAL at 200); the ship answers from its 30th frame. The window closes after frame 330, and
+# the frame after it is the last presented.
+set(common --game-dir ${folder} --no-pixels --frames 330 --input "2 down Return"
+           --input "3 up Return" --input "170 down Return" --input "171 up Return"
+           --input "200 down Return" --input "201 up Return")
+set(holdUp --input "280 down Up" --input "310 up Up")
 
 function(expect_equal what actual expected)
   if(NOT "${actual}" STREQUAL "${expected}")
@@ -24,7 +26,7 @@ foreach(field frames scene stage stageCleared)
   list(APPEND summary "${field}=${value}")
 endforeach()
 expect_equal("frames, scene, stage, stages cleared" "${summary}"
-             "frames=131;scene=stage;stage=1;stageCleared=0")
+             "frames=331;scene=stage;stage=1;stageCleared=0")
 
 string(JSON stillX GET "${still}" ship screen x)
 string(JSON stillY GET "${still}" ship screen y)
