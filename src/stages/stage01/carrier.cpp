@@ -87,8 +87,9 @@ void keepPace(Enemy& e) {
     game.map.scrollAccel = kScrollAccel;
 }
 
+// A map without a runway has nothing to wait for.
 void waitForRunwayLoop(Enemy& e) {
-    if (!viewInsideLoop(kRunwayLoop)) return;
+    if (game.map.loopStart[kRunwayLoop] >= 0 && !viewInsideLoop(kRunwayLoop)) return;
     game.map.targetScrollSpeed = kCruiseTargetScroll;
     releaseLoop(kRunwayLoop);
     e.state = kStateFree;
