@@ -1,7 +1,6 @@
 // Stand-ins for stage 1's own kinds until they are built.
 #include "stages/stage01/stage01.h"
 
-void stage1Boss(Enemy&) {}
 void stage1Carrier(Enemy&) {}
 void stage1Generator(Enemy&) {}
 void stage1ReserveGenerator(Enemy&) {}
@@ -10,11 +9,6 @@ void stage1WaitingVehicle(Enemy&) {}
 void stage1MidBoss(Enemy&) {}
 void stage1MidBossWreck(Enemy&) {}
 void stage1Vehicle(Enemy&) {}
-void stage1BossTurret(EnemyPart&) {}
-void stage1BossArm(EnemyPart&) {}
-void stage1BossBody(EnemyPart&) {}
-void stage1BossOverlay(EnemyPart&) {}
-void stage1BossTrack(EnemyPart&) {}
 void stage1FortressGun(EnemyPart&) {}
 void stage1MidBossPart(EnemyPart&) {}
 void stage1MidBossBeamGun(EnemyPart&) {}
