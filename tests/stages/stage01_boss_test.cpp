@@ -21,6 +21,7 @@ class Stage1BossTest : public EnemyWorldTest {
 protected:
     void SetUp() override {
         EnemyWorldTest::SetUp();
+        game.options.seVolume = 50;
         game.sound.soundHandles[kServoSlot] = game.sound.soundHandles[kLockSlot] = 1;
     }
 
