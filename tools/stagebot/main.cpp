@@ -5,8 +5,6 @@
 // pressed as a runner script, which then plays the same game back on this build.
 //
 // usage: korvanth-stagebot GAME_FOLDER OUTPUT_SCRIPT
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +19,7 @@
 #include "platform/keycodes.h"
 #include "shell/game_globals.h"
 #include "shell/program.h"
+#include "scratch_folder.h"
 #include "world/missiles/missiles.h"
 
 namespace {
@@ -31,8 +30,8 @@ constexpr int kTitleFrameLimit = 2000;
 constexpr int kFrameLimit = 60 * 60 * 15;
 constexpr int kFramesIntoNextStage = 300;
 constexpr double kShipSpeed = 5.2;
-constexpr int kLookAhead = 14;    // frames of flight weighed for each move
-constexpr double kSafeGap = 22.0; // beyond this a threat does not count
+constexpr int kLookAhead = 14;     // frames of flight weighed for each move
+constexpr double kSafeGap = 22.0;  // beyond this a threat does not count
 constexpr double kBombGap = 4.0;
 constexpr double kHomeX = -200.0;  // the ship keeps to the lower part of the screen
 constexpr double kFieldX = 300.0;
@@ -42,8 +41,8 @@ struct Key {
     int code;
     const char* name;
 };
-constexpr Key kKeys[] = {{kKeyZ, "Z"},       {kKeyX, "X"},         {kKeyUp, "Up"},
-                         {kKeyDown, "Down"}, {kKeyLeft, "Left"},   {kKeyRight, "Right"},
+constexpr Key kKeys[] = {{kKeyZ, "Z"},          {kKeyX, "X"},       {kKeyUp, "Up"},
+                         {kKeyDown, "Down"},    {kKeyLeft, "Left"}, {kKeyRight, "Right"},
                          {kKeyReturn, "Return"}};
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
@@ -86,8 +85,8 @@ double closestThreat(double x, double y, double dx, double dy) {
         for (int t = 1; t <= kLookAhead; ++t) {
             const double sx = std::clamp(x + dx * t, -kFieldX, kFieldX);
             const double sy = std::clamp(y + dy * t, -kFieldY, kFieldY);
-            const double gap = std::hypot(tx + vx * t - sx, ty + vy * t - sy) - radius -
-                               game.ship.playerHitRadius;
+            const double gap =
+                std::hypot(tx + vx * t - sx, ty + vy * t - sy) - radius - game.ship.playerHitRadius;
             closest = std::min(closest, gap + t * 0.5);  // nearer in time weighs more
         }
     };
@@ -200,18 +199,6 @@ void onFrame(int frameIndex, void*) {
     pressWanted(presented);
 }
 
-bool enterScratchFolder(const fs::path& gameFolder, fs::path& scratch) {
-    char pattern[] = "/tmp/korvanth_stagebot_XXXXXX";
-    if (!mkdtemp(pattern)) return false;
-    scratch = pattern;
-    std::error_code error;
-    for (const char* folder : {"Option/sav", "replay", "ScreenShots"})
-        fs::create_directories(scratch / folder, error);
-    for (const char* tree : {"data", "data_noenc"})
-        fs::create_directory_symlink(fs::absolute(gameFolder / tree), scratch / tree, error);
-    return !error && chdir(scratch.c_str()) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,12 +209,13 @@ int main(int argc, char** argv) {
     const fs::path output = fs::absolute(argv[2]);
     bot.script = std::fopen(output.c_str(), "w");
     fs::path scratch;
-    if (bot.script == nullptr || !enterScratchFolder(argv[1], scratch)) {
+    if (bot.script == nullptr || !enterScratchFolder("korvanth_stagebot", argv[1], scratch)) {
         std::fprintf(stderr, "korvanth-stagebot: cannot write the script or prepare a folder\n");
         return 1;
     }
-    std::fprintf(bot.script, "# Made by korvanth-stagebot: a new game on NORMAL played until the first\n"
-                             "# stage is cleared and the second has run for %d frames.\n",
+    std::fprintf(bot.script,
+                 "# Made by korvanth-stagebot: a new game on NORMAL played until the first\n"
+                 "# stage is cleared and the second has run for %d frames.\n",
                  kFramesIntoNextStage);
     enableHeadless(HeadlessConfig{.noPixels = true});
     headlessSetFrameHook(onFrame, nullptr);
