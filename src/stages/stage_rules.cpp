@@ -1,6 +1,9 @@
 #include "stages/stage_rules.h"
 
+#include <algorithm>
+
 #include "audio/sound.h"
+#include "audio/sound_files.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_spawn.h"
@@ -11,7 +14,6 @@
 
 namespace {
 
-constexpr int kStageSounds = 5;
 constexpr int kCellPixels = 32;
 constexpr int kScreenWidth = 640;
 constexpr int16_t kGeneratorVisibleMargin = 96;
@@ -28,18 +30,16 @@ const int16_t* listEntries(const Enemy& owner, PartList list, int& length) {
     return owner.extraParts;
 }
 
-// The cells of a block inside the map, each column folded into the loop in effect.
-template <typename Visit>
-void forEachMapCell(int column, int row, int width, int height, Visit visit) {
-    const MapState& map = game.map;
-    for (int c = column; c < column + width; ++c) {
-        if (c < 0) continue;
-        const int folded = wrapMapColumn(c);
-        if (folded < 0 || folded >= map.mapWidth || folded >= kMapColumns) continue;
-        for (int r = row; r < row + height; ++r) {
-            if (r >= 0 && r < kMapRows && r < map.mapHeight) visit(folded, r);
-        }
-    }
+// A column of the map as the loop in effect folds it; -1 outside the map.
+int foldedColumn(int column) {
+    if (column < 0) return -1;
+    const int folded = wrapMapColumn(column);
+    if (folded < 0 || folded >= game.map.mapWidth || folded >= kMapColumns) return -1;
+    return folded;
+}
+
+bool rowInsideMap(int row) {
+    return row >= 0 && row < kMapRows && row < game.map.mapHeight;
 }
 
 TerrainFootprint* freeFootprint() {
@@ -52,7 +52,7 @@ TerrainFootprint* freeFootprint() {
 }  // namespace
 
 void requestStageSound(int index) {
-    if (index >= 0 && index < kStageSounds) requestEffect(kFirstStageSoundSlot + index);
+    if (index >= 0 && index < kStageEffectsPerStage) requestEffect(kFirstStageSoundSlot + index);
 }
 
 int angleIndex(double angle) {
@@ -96,6 +96,29 @@ void setUpGenerator(Enemy& e) {
 
 int16_t generatorVariant(const Enemy& e) {
     return e.workShort2;
+}
+
+namespace {
+
+template <int N>
+void writeCircles(int16_t (&radius)[N], int16_t (&x)[N], int16_t (&y)[N],
+                  std::span<const HitCircleRow> circles) {
+    for (int i = 0; i < N; ++i) {
+        const bool given = i < static_cast<int>(circles.size());
+        radius[i] = given ? circles[i].radius : int16_t{-1};
+        x[i] = given ? circles[i].x : int16_t{0};
+        y[i] = given ? circles[i].y : int16_t{0};
+    }
+}
+
+}  // namespace
+
+void setHitCircles(Enemy& e, std::span<const HitCircleRow> circles) {
+    writeCircles(e.hitRadius, e.hitOffsetX, e.hitOffsetY, circles);
+}
+
+void setHitCircles(EnemyPart& p, std::span<const HitCircleRow> circles) {
+    writeCircles(p.hitRadius, p.hitOffsetX, p.hitOffsetY, circles);
 }
 
 bool addPartsFromTable(Enemy& owner, std::span<const PartPlacement> placements) {
@@ -144,29 +167,41 @@ void makeTerrainSolid(int column, int row, int width, int height) {
     if (footprint != nullptr) {
         *footprint = TerrainFootprint{};
         footprint->firstRow = static_cast<int16_t>(row);
-        footprint->rows = static_cast<int16_t>(height);
+        footprint->rows = static_cast<int16_t>(std::min(height, kFootprintRows));
     }
-    int remembered = 0;
-    int lastColumn = -1;
-    forEachMapCell(column, row, width, height, [&](int c, int r) {
-        game.map.cellCodes[r][c] = kSolid;
-        if (footprint == nullptr || c == lastColumn || remembered >= kFootprintColumns) return;
-        footprint->columns[remembered++] = static_cast<int16_t>(c);
-        lastColumn = c;
-    });
+    for (int i = 0; i < width; ++i) {
+        const int c = foldedColumn(column + i);
+        if (c < 0) continue;
+        const bool remembered = footprint != nullptr && i < kFootprintColumns;
+        if (remembered) footprint->columns[i] = static_cast<int16_t>(c);
+        for (int j = 0; j < height; ++j) {
+            const int r = row + j;
+            if (!rowInsideMap(r)) continue;
+            if (remembered && j < kFootprintRows) footprint->saved[i][j] = game.map.cellCodes[r][c];
+            game.map.cellCodes[r][c] = kSolid;
+        }
+    }
 }
 
 void clearTerrain(int column, int row, int width, int height) {
-    forEachMapCell(column, row, width, height,
-                   [](int c, int r) { game.map.cellCodes[r][c] = kOpen; });
+    for (int i = 0; i < width; ++i) {
+        const int c = foldedColumn(column + i);
+        for (int r = row; r < row + height && c >= 0; ++r) {
+            if (rowInsideMap(r)) game.map.cellCodes[r][c] = kOpen;
+        }
+    }
 }
 
+// Latest first, so that blocks written over each other give back what lay under the first.
 void takeBackStageTerrain() {
-    for (TerrainFootprint& footprint : game.stageShared.footprints) {
-        for (const int16_t column : footprint.columns) {
-            if (column < 0 || column >= kMapColumns) continue;
-            for (int r = footprint.firstRow; r < footprint.firstRow + footprint.rows; ++r) {
-                if (r >= 0 && r < kMapRows) game.map.cellCodes[r][column] = kOpen;
+    for (int f = kTerrainFootprints - 1; f >= 0; --f) {
+        const TerrainFootprint& footprint = game.stageShared.footprints[f];
+        for (int i = 0; i < kFootprintColumns; ++i) {
+            const int c = footprint.columns[i];
+            if (c < 0 || c >= kMapColumns) continue;
+            for (int j = 0; j < footprint.rows; ++j) {
+                const int r = footprint.firstRow + j;
+                if (r >= 0 && r < kMapRows) game.map.cellCodes[r][c] = footprint.saved[i][j];
             }
         }
     }

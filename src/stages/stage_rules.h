@@ -42,6 +42,16 @@ Enemy* spawnChildEnemy(int32_t kindCode, double x, double y, int32_t angle, int1
 void setUpGenerator(Enemy& generator);
 int16_t generatorVariant(const Enemy& generator);
 
+// Hit circles as rows: radius and centre in the record's turned frame. The rest of the list is
+// cleared.
+struct HitCircleRow {
+    int16_t radius;
+    int16_t x;
+    int16_t y;
+};
+void setHitCircles(Enemy& enemy, std::span<const HitCircleRow> circles);
+void setHitCircles(EnemyPart& part, std::span<const HitCircleRow> circles);
+
 // An enemy's parts as a table, added in table order (a parent before the parts that hang on it).
 enum class PartList : uint8_t { Under, Over };  // `parts` and `extraParts`
 struct PartPlacement {
@@ -68,11 +78,11 @@ bool viewInsideLoop(int loop);
 void releaseLoop(int loop);
 
 // Solid terrain written by a stage object over a block of cells from (column, row), columns
-// folded into the loop in effect and everything outside the map left alone; the block is
-// remembered until it is taken back.
+// folded into the loop in effect and everything outside the map left alone; the block and what
+// it held are remembered until they are taken back.
 void makeTerrainSolid(int column, int row, int width, int height);
 void clearTerrain(int column, int row, int width, int height);
-// At a restart the objects are gone: their blocks become open ground again.
+// At a restart the objects are gone: their blocks get back the codes they had.
 void takeBackStageTerrain();
 // A new map: the remembered blocks belonged to the old one.
 void forgetStageTerrain();

@@ -7,13 +7,15 @@
 constexpr int kBossInstances = 2;
 constexpr int kTerrainFootprints = 8;
 
-// A block of map cells a stage object made solid, so it can be taken back when the object is
-// gone without coming back (no invisible walls after a restart).
+// A block of map cells a stage object made solid, with the codes they held before, so it can be
+// given back when the object is gone without coming back (no invisible walls after a restart).
 constexpr int kFootprintColumns = 8;
+constexpr int kFootprintRows = 8;
 struct TerrainFootprint {
     int16_t columns[kFootprintColumns] = {-1, -1, -1, -1, -1, -1, -1, -1};  // folded, -1 none
     int16_t firstRow = 0;
     int16_t rows = 0;  // 0: the entry is free
+    int16_t saved[kFootprintColumns][kFootprintRows] = {};
 };
 
 struct StageSharedState {

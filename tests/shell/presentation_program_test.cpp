@@ -60,7 +60,7 @@ TEST_F(ProgramScreenTest, ScreenshotKeyHeldFromTheLogoIntoTheTitleTakesOne) {
     bool reachedTitle = false;
     auto script = [&](int frame) {
         headlessSetKey(game.options.keyConfig[kKeyButtonScreenShot], frame < 250);
-        reachedTitle = reachedTitle || game.scene.screenFade == 255;
+        reachedTitle = reachedTitle || game.scene.screenFade > 0;  // the title fades in
         if (frame == 260) headlessCloseWindow();
     };
     run({.noPixels = true}, script);

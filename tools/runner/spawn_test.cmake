@@ -3,9 +3,11 @@
 # fighters that nobody shoots at fire until the ship is lost.
 include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
-# Logo skipped at frame 2, stage 1 started at frame 40.
+# Logo skipped at frame 2, GAME START and NORMAL chosen on the title menu, stage 1 from frame 200;
+# the carrier launches the ship and hands it the controls by frame 450.
 set(common --game-dir ${folder} --no-pixels --input "2 down Return" --input "3 up Return"
-           --input "40 down Return" --input "41 up Return")
+           --input "170 down Return" --input "171 up Return"
+           --input "200 down Return" --input "201 up Return")
 
 function(expect_field json field expected)
   string(JSON value GET "${json}" ${field})
@@ -14,11 +16,11 @@ function(expect_field json field expected)
   endif()
 endfunction()
 
-run_state(carrier --frames 240 --input "80 down Z" --spawn 80:67:200:0)
+run_state(carrier --frames 610 --input "450 down Z" --spawn 450:67:200:0)
 expect_field("${carrier}" score 3200)
 expect_field("${carrier}" lives 3)
 
-run_state(fighters --frames 420 --spawn 80:64:300:-150:512:2 --spawn 85:64:300:150:512:2
-          --spawn 90:64:300:0:512:3)
+run_state(fighters --frames 790 --spawn 450:64:300:-150:512:2 --spawn 455:64:300:150:512:2
+          --spawn 460:64:300:0:512:3)
 expect_field("${fighters}" lives 2)
 expect_field("${fighters}" score 0)
