@@ -80,8 +80,9 @@ void fireVolley(EnemyPart& p, const Enemy& boss) {
     }
 }
 
-// Pods fire only while the boss shuttles: before it is in place and once its time is up they
-// stay shut (their fire timer held at 0 and no volley thrown).
+// Pods fire only while the boss shuttles: before it is in place and once its time is up their
+// fire timer is held at 0 and they stay shut. The first time they are ready (as the boss
+// drives in) only arms them.
 void runPod(EnemyPart& p) {
     attachToParentPart(p);
     const Enemy* boss = bossOf(p);
@@ -89,10 +90,11 @@ void runPod(EnemyPart& p) {
     if (!shuttling) {
         p.fireTimer = 0;
         p.workShort = 0;
-    } else if (partFireReady(90, p, 160, 0, p.rankAtSpawn)) {
+    }
+    if (partFireReady(90, p, 160, 0, p.rankAtSpawn)) {
         if (p.workInt3 == 0) {
             p.workInt3 = 1;  // the first time only arms it
-        } else if (p.workShort == 0) {
+        } else if (p.workShort == 0 && shuttling) {
             p.workShort = 1;
             p.workInt1 = p.workInt2 = p.workInt4 = 0;
         }

@@ -149,5 +149,6 @@ void stage1BossOverlay(EnemyPart& p) {
     p.x = turret->x;
     p.y = turret->y;
     p.drawAngle = turret->drawAngle;
+    p.attached = turret->attached;  // placed where the turret is, so it is drawn
     if (transformPhase(p) == kTransformed) p.imageIndex = p.workInt1;
 }
