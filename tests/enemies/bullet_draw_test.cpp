@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/enemy_bullet.h"
+#include "enemies/enemy_part.h"
 #include "platform/headless_fixture.h"
 #include "shell/game_globals.h"
 #include "world/math/trig_tables.h"
@@ -86,6 +87,15 @@ TEST_F(BulletDrawTest, BulletsShowTheirImageAndABeamItsBandFromMuzzleToEnd) {
          },
          440, 240, false},
         {"a missile", [] { flyingMissile(0.0, 0.0); }, 320, 240, true},
+        {"handed to a part before its set-up",
+         [] {
+             EnemyBullet& b = flyingBullet(0.0, 0.0);
+             b.state = 1;
+             b.muzzleFrame = 0;
+             game.images.bulletImages[4][0] = game.images.bulletImages[4][4];
+             attachBulletToPart(&b, enemyParts[7], 0.0, 0.0, 0);
+         },
+         320, 240, false},
     };
     for (const Case& c : cases) {
         resetAllBullets();

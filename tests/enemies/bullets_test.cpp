@@ -38,16 +38,6 @@ EnemyPart& activePart(int slot, int32_t kind) {
     return part;
 }
 
-void liveBombBlastAt(double x, double y, int16_t radius) {
-    ShotTable& s = game.ship.shots;
-    s.state[kBombSlot] = kShotActive;
-    s.kind[kBombSlot] = kShotBomb;
-    s.hitByCircles[kBombSlot] = 1;
-    s.x[kBombSlot] = x;
-    s.y[kBombSlot] = y;
-    s.hitRadius[kBombSlot][0] = radius;
-}
-
 }  // namespace
 
 TEST_F(BulletTest, FiringNeedsAMuzzleOnScreenByTheMarginAFreeSlotAndAKnownKind) {
@@ -442,11 +432,15 @@ TEST_F(BulletTest, TheAcceleratingPelletStartsAtRestAndReachesItsSpeedIn100Frame
     EXPECT_EQ(b->drawAngle, 0);
 }
 
-// Stage kinds run their stage's handlers (the stage tests cover them).
-TEST_F(BulletTest, KindsStillToBeBuiltLeaveTheTableFree) {
-    for (int32_t kind : {1, 7, 9, 15}) {
-        EnemyBullet* b = fireBullet(kind, 0.0, 0.0, 1.0, 0.0, -1);
-        updateEnemyBullets();
-        EXPECT_EQ(b->state, 0) << kind;
+// Stage 1 has handlers for none of these stage kinds (its own shot is covered by the stage
+// tests): such a bullet is kept as it was fired and does nothing.
+TEST_F(BulletTest, StageKindsWithoutARoutineStayAsFired) {
+    for (int32_t kind : {17, 24}) {
+        EnemyBullet* b = fireBullet(kind, 10.0, 20.0, 1.0, 0.0, 64);
+        for (int frame = 0; frame < 10; ++frame)
+            updateEnemyBullets();
+        EXPECT_EQ(b->state, 1) << kind;
+        EXPECT_EQ(b->x, 10.0) << kind;
+        EXPECT_EQ(b->y, 20.0) << kind;
     }
 }

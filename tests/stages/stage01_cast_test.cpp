@@ -10,9 +10,9 @@ namespace {
 
 using Stage1CastTest = EnemyWorldTest;
 
-constexpr int32_t kGeneratorCode = 2;   // layer 0, stage kind 26
+constexpr int32_t kGeneratorCode = 2;  // layer 0, stage kind 26
 constexpr int32_t kFortressCode = 36;  // layer 1, stage kind 28
-constexpr int32_t kMidBossCode = 190;   // layer 4, stage kind 30
+constexpr int32_t kMidBossCode = 190;  // layer 4, stage kind 30
 constexpr int32_t kVehicleKind = 1;
 constexpr int kGroundLayer = 2;
 constexpr int16_t kSolid = 18;
@@ -98,8 +98,8 @@ int solidCells() {
 
 TEST_F(Stage1CastTest, TheFortressBlockIsClippedToTheMapAndGivenBackAtARestart) {
     game.map.cellCodes[15][52] = 5;  // something of the map's own under the block
-    placeFortress(50, 17);            // rows 14..20, columns 50..56
-    placeFortress(97, 1);             // rows 0..4, columns 97..99 of a 100-column map
+    placeFortress(50, 17);           // rows 14..20, columns 50..56
+    placeFortress(97, 1);            // rows 0..4, columns 97..99 of a 100-column map
     enemyFrame();
     EXPECT_EQ(solidCells(), 49 + 15);
     EXPECT_EQ(game.map.cellCodes[14][50], kSolid);

@@ -1,14 +1,14 @@
 // The stage kinds run the handler of the stage in play, read afresh every frame; a kind whose
 // cell is empty in that stage is kept, drawn and removed by the framework and does nothing.
-#include "enemies/enemy_world.h"
 #include "stages/stage_dispatch.h"
+#include "enemies/enemy_world.h"
 
 namespace {
 
 using StageDispatchTest = EnemyWorldTest;
 
-constexpr int32_t kGeneratorCode = 2;   // layer 0, stage kind 26
-constexpr int32_t kEmptyCellCode = 9;   // layer 0, stage kind 33: no handler in stage 1
+constexpr int32_t kGeneratorCode = 2;  // layer 0, stage kind 26
+constexpr int32_t kEmptyCellCode = 9;  // layer 0, stage kind 33: no handler in stage 1
 
 TEST_F(StageDispatchTest, AKindRunsTheHandlerOfTheStageInPlay) {
     const struct {

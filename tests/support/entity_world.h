@@ -7,6 +7,7 @@
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
 #include "persist/balance.h"
+#include "player/shot_table.h"
 #include "player/shots.h"
 #include "shell/game_globals.h"
 #include "shell/temp_game_folder.h"
@@ -33,6 +34,16 @@ protected:
     // The ship cannot be hurt while it blinks; the bullets and missiles that touch it are spent.
     static void blinkShip() { game.ship.blinkTimer = 100; }
     static bool shipWasHit() { return game.ship.deathTimer != 0; }
+    // The blast of a bomb, live in its shot slot, of the given radius at (x, y).
+    static void liveBombBlastAt(double x, double y, int16_t radius) {
+        ShotTable& s = game.ship.shots;
+        s.state[kBombSlot] = kShotActive;
+        s.kind[kBombSlot] = kShotBomb;
+        s.hitByCircles[kBombSlot] = 1;
+        s.x[kBombSlot] = x;
+        s.y[kBombSlot] = y;
+        s.hitRadius[kBombSlot][0] = radius;
+    }
 
     TempGameFolder folder;
 };

@@ -85,8 +85,9 @@ bool checkKinds(const StageDraft& d, std::string& error) {
     for (const Placement& p : d.placements) {
         const DecodedKindCode k = kindOf(p);
         if (d.stage == 1 && k.kind == 30 && k.layer >= 0 && p.kindCode != kMidBossCode)
-            return fail(error, p.line, "the mid-boss is placed with kind=190 (the layer the "
-                                       "generators look in)");
+            return fail(error, p.line,
+                        "the mid-boss is placed with kind=190 (the layer the "
+                        "generators look in)");
         if (stageBoss(d.stage, k.kind) == nullptr) continue;
         if (k.layer == kDecorationLayer)
             return fail(error, p.line, "a boss cannot stand in the decoration layer (code 1000+)");
@@ -108,9 +109,9 @@ bool checkStopReachable(const StageDraft& d, const Layout& l, std::string& error
                         "the stop lies past a loop that nothing lets go: the map needs a target");
         for (const Placement& p : d.placements) {
             if (setsStageTarget(d.stage, p) && p.column > loop.last)
-                return fail(error, p.line, "a stage target past the end of loop " +
-                                               std::to_string(i + 1) +
-                                               " never comes, and the loop never ends");
+                return fail(error, p.line,
+                            "a stage target past the end of loop " + std::to_string(i + 1) +
+                                " never comes, and the loop never ends");
         }
     }
     return true;
@@ -118,8 +119,9 @@ bool checkStopReachable(const StageDraft& d, const Layout& l, std::string& error
 
 bool checkTargets(const StageDraft& d, const Layout& l, std::string& error) {
     if (!hasItsCast(d.stage)) return true;
-    const auto records = std::count_if(d.placements.begin(), d.placements.end(),
-                                       [&](const Placement& p) { return setsStageTarget(d.stage, p); });
+    const auto records =
+        std::count_if(d.placements.begin(), d.placements.end(),
+                      [&](const Placement& p) { return setsStageTarget(d.stage, p); });
     if (records == l.targets) return true;
     return fail(error, l.stopLine,
                 std::to_string(l.targets) + " target markers for " + std::to_string(records) +
@@ -130,8 +132,7 @@ bool checkTargets(const StageDraft& d, const Layout& l, std::string& error) {
 // the launch restarts at its end.
 bool checkRunway(const Layout& l, std::string& error) {
     const Loop& runway = l.loops[0];
-    if (runway.first < 0 || runway.first > l.start ||
-        runway.last - l.start + 1 < kScreenColumns)
+    if (runway.first < 0 || runway.first > l.start || runway.last - l.start + 1 < kScreenColumns)
         return fail(error, runway.first < 0 ? l.stopLine : runway.line,
                     "stage 1 opens on a runway: a first loop over at least 20 columns from the "
                     "start column");

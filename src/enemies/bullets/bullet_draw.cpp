@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr int16_t kFired = 1;
 constexpr int16_t kTrailFirstImage = 12;
 constexpr int16_t kMuzzleFrames = 4;
 constexpr int16_t kAdditiveTrail = 1;
@@ -48,7 +49,10 @@ void drawBand(const EnemyBullet& b) {
 
 }  // namespace
 
+// A bullet handed to a part (a beam, a glued charge) only takes on its look in its kind's
+// set-up; before that it would show a fresh bullet's opaque image and muzzle flash.
 void drawEnemyBullet(const EnemyBullet& b) {
+    if (b.state == kFired && b.ownerPart >= 0) return;
     drawTrail(b);
     drawBand(b);
     const double scale = b.scalePercent / 100.0;

@@ -49,7 +49,7 @@ struct GarageExit {
     int16_t image;
 };
 constexpr GarageExit kGarage[] = {
-    {-64, -64, 512, 0}, {0, -64, 768, 0}, {64, -64, 0, 0}, {-64, 0, 512, 0}, {0, 0, 0, 2},
+    {-64, -64, 512, 0}, {0, -64, 768, 0},  {64, -64, 0, 0}, {-64, 0, 512, 0}, {0, 0, 0, 2},
     {64, 0, 0, 0},      {-64, 64, 512, 0}, {0, 64, 256, 0}, {64, 64, 0, 0},
 };
 
@@ -77,8 +77,8 @@ bool gunsSilenced(const Enemy& e) {
 void blowUpFortress(Enemy& e) {
     explodeLarge(true, true, e.x, e.y, 0);
     for (const GarageExit& exit : kGarage) {
-        spawnChildEnemy(kWaitingVehicleCode, e.x + exit.dx, e.y + exit.dy, exit.heading,
-                        exit.image, e.mapColumn, e.mapRow);
+        spawnChildEnemy(kWaitingVehicleCode, e.x + exit.dx, e.y + exit.dy, exit.heading, exit.image,
+                        e.mapColumn, e.mapRow);
     }
     for (const double dx : {-32.0, 32.0}) {
         for (const double dy : {-32.0, 32.0})

@@ -69,8 +69,7 @@ void runGenerator(Enemy& e) {
     e.workInt1 += 1;
     if (!due || (pattern.waitsForMidBoss && midBossPresent())) return;
     const int16_t image = variant == 1 || variant == 2 ? variant - 1 : 0;
-    spawnChildEnemy(kGroundVehicleCode, e.x + 16.0, e.y, e.drawAngle, image, e.mapColumn,
-                    e.mapRow);
+    spawnChildEnemy(kGroundVehicleCode, e.x + 16.0, e.y, e.drawAngle, image, e.mapColumn, e.mapRow);
     e.workInt2 += 1;
     if (pattern.spawns != 0 && e.workInt2 >= pattern.spawns) e.state = kStateFree;
 }

@@ -1,11 +1,11 @@
 // The mid-boss: a heavy bomber that sinks into the fight from above, growing to full size,
 // hovers to and fro across the road while its guns, beam guns and missile hatches work, and
 // leaves ahead once the map has moved on far enough. Shot down it breaks into a falling wreck.
+#include "stages/stage01/mid_boss.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_spawn.h"
 #include "shell/game_globals.h"
-#include "stages/stage01/mid_boss.h"
 #include "stages/stage01/stage01.h"
 #include "stages/stage_rules.h"
 #include "world/effects/effects_explosions.h"
@@ -27,8 +27,8 @@ constexpr double kGrowStep = 0.15;
 constexpr double kLeaveAtMapX = 5375.0;
 
 constexpr HitCircleRow kCircles[] = {
-    {96, 32, 0},    {64, 32, -128}, {64, 32, 128}, {64, 32, -224},
-    {64, 32, 244},  {60, 25, -279}, {60, 25, 279},
+    {96, 32, 0},   {64, 32, -128}, {64, 32, 128}, {64, 32, -224},
+    {64, 32, 244}, {60, 25, -279}, {60, 25, 279},
 };
 
 using enum PartList;
@@ -83,7 +83,8 @@ void setUpMidBoss(Enemy& e) {
 // turn back while drifting ahead).
 void hover(Enemy& e) {
     const bool headingUp = e.direction > 512.0;
-    const bool outside = (e.y < e.workReal1 && headingUp) || (e.y > e.workReal2 && e.direction < 512.0);
+    const bool outside =
+        (e.y < e.workReal1 && headingUp) || (e.y > e.workReal2 && e.direction < 512.0);
     const bool leaving = e.workShort > kLastHoverPhase;
     if (!outside) {
         e.speed = approach(e.speed, kCruiseStep, leaving ? kLeavingSpeed : kHoverSpeed);

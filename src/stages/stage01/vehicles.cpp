@@ -53,8 +53,7 @@ void setUpVehicle(Enemy& e) {
     const PartPlacement parts[] = {
         {PartList::Under, 0, kTrackKind, b.trackVariant, 0.0, -b.trackY, 512, kOnOwner},
         {PartList::Under, 1, kTrackKind, b.trackVariant, 0.0, b.trackY, 512, kOnOwner},
-        {PartList::Over, 0, kCoverKind, e.imageIndex == 1 ? 1 : 0, 0.0, 0.0, e.drawAngle,
-         kOnOwner},
+        {PartList::Over, 0, kCoverKind, e.imageIndex == 1 ? 1 : 0, 0.0, 0.0, e.drawAngle, kOnOwner},
     };
     if (!addPartsFromTable(e, parts)) return;
     setEnemyHitPoints(e.rankAtSpawn, e, b.hitPointBase);
