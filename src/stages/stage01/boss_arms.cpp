@@ -139,8 +139,10 @@ void runArmGun(EnemyPart& p) {
 void stage1BossArm(EnemyPart& p) {
     const bool gun = p.imageIndex == kArmGun || p.imageIndex == kGoneGun;
     if (p.state == kStateSpawned) {
-        if (gun) p.visibleMargin = 32;
-        else setUpArm(p);
+        if (gun)
+            p.visibleMargin = 32;
+        else
+            setUpArm(p);
         p.state = kStateActive;
         return;
     }

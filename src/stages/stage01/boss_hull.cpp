@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_part.h"
+#include "enemies/kinds/track_step.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage01/boss.h"
@@ -36,6 +37,8 @@ constexpr int32_t kLongRun = 4;
 constexpr int16_t kEffectLayer = 2;
 constexpr int16_t kWreckImage = 1;
 constexpr int16_t kBossShadow = 10;
+constexpr int16_t kTreadPerPixel = 19;
+constexpr double kTreadScale = 300.0;
 
 constexpr int16_t kArmGunEntries[] = {6, 7};
 
@@ -197,24 +200,15 @@ void stage1Boss(Enemy& e) {
     if (e.timeLimit > 0) e.timeLimit -= 1;
 }
 
-// The two treads, drawn three times their size; once the boss is destroyed they lie still on
-// the ground until the wreck is gone.
-// TEMPORARY until the shared tread step lands: no tread animation yet.
+// The two treads, drawn three times their size; their images follow the ground the boss drives
+// over, and once it is destroyed they lie still on the ground until the wreck is gone.
 void stage1BossTrack(EnemyPart& p) {
     if (p.state == kStateSpawned) {
         p.visibleMargin = 128;
         p.hitPoints = -1;
         p.hitClass = 0;
-        p.workInt3 = p.imageIndex;
+        p.workInt3 = p.imageIndex;  // the base column
         p.imageIndex = 0;
-        p.scalePercent = 300;
-        p.state = kStateActive;
-        return;
     }
-    if (p.state == kStateActive) {
-        attachToOwner(p);
-        return;
-    }
-    p.state = kStateDying;
-    moveWithGround(p.x);
+    trackStep(kTreadPerPixel, false, kTreadScale, p);
 }

@@ -108,17 +108,23 @@ void stage1BossTurret(EnemyPart& p) {
     const bool base = p.imageIndex == kTurretBase;
     switch (p.state) {
         case kStateSpawned:
-            if (base) setUpBase(p);
-            else p.visibleMargin = 64;
+            if (base)
+                setUpBase(p);
+            else
+                p.visibleMargin = 64;
             p.state = kStateActive;
             break;
         case kStateActive:
-            if (base) runBase(p);
-            else runGun(p);
+            if (base)
+                runBase(p);
+            else
+                runGun(p);
             break;
         case kStateDestroyed:
-            if (base) fallBase(p);
-            else p.state = kStateFree;
+            if (base)
+                fallBase(p);
+            else
+                p.state = kStateFree;
             break;
         default:
             break;
