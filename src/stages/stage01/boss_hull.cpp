@@ -67,9 +67,9 @@ constexpr PartPlacement kParts[] = {
     {O, 14, kBossOverlayKind, kTurretGun, 25, 19, 0, kOnOwner},
 };
 
-// Instance 0 starts above the centre row, instance 1 on or below it (kept in workInt3).
-int32_t& instance(Enemy& e) {
-    return e.workInt3;
+// Instance 0 starts above the centre row, instance 1 on or below it; kept in workInt3.
+int instance(const Enemy& e) {
+    return e.workInt3 == 0 ? 0 : 1;
 }
 
 void setUp(Enemy& e) {
@@ -81,7 +81,7 @@ void setUp(Enemy& e) {
     e.visibleMargin = 128;
     e.removeMargin = -1;
     e.shadowOffset = kBossShadow;
-    instance(e) = e.y < 0.0 ? 0 : 1;
+    e.workInt3 = e.y < 0.0 ? 0 : 1;
     if (instance(e) == 1) e.timeLimit = game.stageShared.bossTimeShared[0];
     if (!addPartsFromTable(e, kParts)) return;
     e.speed = kDriveSpeed;
@@ -195,8 +195,7 @@ void stage1Boss(Enemy& e) {
         default:
             break;
     }
-    const int32_t i = instance(e) == 0 ? 0 : 1;
-    game.stageShared.bossTimeShared[i] = static_cast<int16_t>(e.timeLimit);
+    game.stageShared.bossTimeShared[instance(e)] = static_cast<int16_t>(e.timeLimit);
     if (e.timeLimit > 0) e.timeLimit -= 1;
 }
 
