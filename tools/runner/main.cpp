@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "mix_recording.h"
 #include "runner_options.h"
 #include "runner_state.h"
 #include "platform/game_folders.h"
@@ -125,6 +126,7 @@ void onFramePresented(int frameIndex, void* user) {
         run.failedShots += 1;
     }
     const int presented = frameIndex + 1;
+    if (!run.options->wavPath.empty()) keepRealPace(presented);
     applyEventsDue(run, presented);
     placeEnemiesDue(run, presented);
     if (run.options->maxFrames > 0 && presented >= run.options->maxFrames) headlessCloseWindow();
@@ -152,6 +154,7 @@ int main(int argc, char** argv) {
     enableHeadless(config);
     headlessSetFrameHook(onFramePresented, &run);
     applyEventsDue(run, 0);
+    if (!options.wavPath.empty()) startMixRecording(options.maxFrames);
 
     const auto start = std::chrono::steady_clock::now();
     const int result = runProgram();
@@ -171,5 +174,7 @@ int main(int argc, char** argv) {
                  "korvanth-runner: %d frames in %.3f s, %.1f frames/s, program result %d\n", frames,
                  seconds, seconds > 0.0 ? frames / seconds : 0.0, result);
     const bool stateWritten = options.statePath.empty() || writeState(run);
-    return result == 0 && run.failedShots == 0 && stateWritten ? 0 : 1;
+    const bool wavWritten = options.wavPath.empty() || writeMixRecording(options.wavPath);
+    if (!wavWritten) std::fprintf(stderr, "korvanth-runner: could not write %s\n", options.wavPath.c_str());
+    return result == 0 && run.failedShots == 0 && stateWritten && wavWritten ? 0 : 1;
 }
