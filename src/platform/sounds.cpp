@@ -50,7 +50,7 @@ void freeSoundEntry(HandleEntry& entry) {
 
 int loadSound(const char* path, int maxOverlap) {
     char name[kMaxFilePath];
-    if (!platform.audioOpen || !gameFilePath(path, name, sizeof name)) return -1;
+    if (!platform.audioOpen || rehearsing() || !gameFilePath(path, name, sizeof name)) return -1;
     SDL_RWops* file = SDL_RWFromFile(name, "rb");
     if (file == nullptr) return -1;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
@@ -69,6 +69,7 @@ int loadSound(const char* path, int maxOverlap) {
 }
 
 int playSound(int handle, int playType, int /*fromStart*/) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;
     // A free voice if there is one, else the one whose turn has come round again (the oldest).
@@ -91,6 +92,7 @@ int playSound(int handle, int playType, int /*fromStart*/) {
 }
 
 int stopSound(int handle) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;
     for (int voice = 0; voice < entry->maxOverlap; ++voice) {
@@ -100,6 +102,7 @@ int stopSound(int handle) {
 }
 
 int isSoundPlaying(int handle) {
+    if (rehearsing()) return 0;
     const HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return 0;
     for (int voice = 0; voice < entry->maxOverlap; ++voice) {
@@ -109,6 +112,7 @@ int isSoundPlaying(int handle) {
 }
 
 int setSoundVolume(int volume, int handle) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;
     Mix_VolumeChunk(entry->chunk, SDL_clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
@@ -116,6 +120,7 @@ int setSoundVolume(int volume, int handle) {
 }
 
 int releaseAllSounds() {
+    if (rehearsing()) return 0;
     for (HandleEntry& entry : handleTable) {
         if (entry.kind == HandleKind::kSound) freeHandleEntry(entry);
     }

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "pilot/pilot.h"
+#include "runner_games.h"
 #include "runner_options.h"
 #include "runner_state.h"
 #include "platform/game_folders.h"
@@ -27,6 +29,8 @@ struct RunProgress {
     int failedShots = 0;
     int stagesCleared = 0;
     StateReport lastState;  // after the last presented frame
+    GameRun game;           // the pilot's game or the replay played back
+    bool closing = false;   // the window was asked to close
 };
 
 void applyEvent(const ScriptEvent& event) {
@@ -77,11 +81,20 @@ void placeEnemiesDue(RunProgress& run, int framesPresented) {
 void recordState(RunProgress& run, int presented) {
     const RunnerOptions& options = *run.options;
     if (stageCompletesThisFrame()) run.stagesCleared += 1;
-    if (!options.statePath.empty()) run.lastState = captureState(presented, run.stagesCleared);
-    if (options.digestEvery > 0 && presented % options.digestEvery == 0) {
-        const uint64_t digest = options.statePath.empty() ? stateDigest() : run.lastState.digest;
-        std::printf("frame %d digest %016" PRIx64 "\n", presented, digest);
+    if (!options.statePath.empty()) {
+        run.lastState = captureState(presented, run.stagesCleared);
+        run.lastState.livesLost = run.game.livesLost;
     }
+    // A game the runner plays counts its own frames: the title before it may take longer or
+    // shorter, as it does between a recording and its playback.
+    const int32_t gameFrame = options.playsGame() ? gameFramePresented(run.game) : 0;
+    const int every = options.digestEvery;
+    if (every <= 0) return;
+    const uint64_t digest = options.statePath.empty() ? stateDigest() : run.lastState.digest;
+    if (!options.playsGame() && presented % every == 0)
+        std::printf("frame %d digest %016" PRIx64 "\n", presented, digest);
+    if (gameFrame > 0 && gameFrame % every == 0)
+        std::printf("game frame %d digest %016" PRIx64 "\n", gameFrame, digest);
 }
 
 bool writeState(const RunProgress& run) {
@@ -127,7 +140,27 @@ void onFramePresented(int frameIndex, void* user) {
     const int presented = frameIndex + 1;
     applyEventsDue(run, presented);
     placeEnemiesDue(run, presented);
-    if (run.options->maxFrames > 0 && presented >= run.options->maxFrames) headlessCloseWindow();
+    const RunnerOptions& options = *run.options;
+    if (!run.closing) {
+        run.closing = (options.playsGame() && stepGameRun(run.game, options)) ||
+                      (options.maxFrames > 0 && presented >= options.maxFrames);
+        if (run.closing) headlessCloseWindow();
+    }
+    if (run.closing && !options.recordPath.empty()) takeRecord(run.game);
+}
+
+// The pilot's work beside the frames played, and its record.
+bool finishPilotRun(const RunProgress& run, double seconds, std::FILE* summary) {
+    const RunnerOptions& options = *run.options;
+    const PilotCounters counters = pilotCounters();
+    stopPilot();
+    const int32_t played = run.game.lastGameFrame;
+    std::fprintf(summary, "korvanth-runner: pilot: %d game frames, %.1f game frames/s, %lld decisions, "
+                "%lld frames rehearsed\n",
+                played, seconds > 0.0 ? played / seconds : 0.0,
+                static_cast<long long>(counters.decisions),
+                static_cast<long long>(counters.rehearsedFrames));
+    return options.recordPath.empty() || writeRecord(run.game, options.recordPath);
 }
 }  // namespace
 
@@ -144,6 +177,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!enterFolders(options)) return 2;
+    if (!planGameStart(options, error)) {
+        std::fprintf(stderr, "korvanth-runner: %s\n", error.c_str());
+        return 2;
+    }
 
     RunProgress run;
     run.options = &options;
@@ -171,5 +208,6 @@ int main(int argc, char** argv) {
                  "korvanth-runner: %d frames in %.3f s, %.1f frames/s, program result %d\n", frames,
                  seconds, seconds > 0.0 ? frames / seconds : 0.0, result);
     const bool stateWritten = options.statePath.empty() || writeState(run);
-    return result == 0 && run.failedShots == 0 && stateWritten ? 0 : 1;
+    const bool pilotDone = !options.pilot || finishPilotRun(run, seconds, summary);
+    return result == 0 && run.failedShots == 0 && stateWritten && pilotDone ? 0 : 1;
 }

@@ -24,6 +24,16 @@ struct RunnerOptions {
     std::string statePath;            // where the state printout goes ("-": stdout); "" none
     int digestEvery = 0;              // print the state digest every this many frames; 0 never
     bool showHelp = false;
+    // A game the runner starts on the title menu itself and plays with the pilot, or the replay
+    // file it plays back; either ends the run when the game is over.
+    bool pilot = false;
+    int startStage = 1;  // 1 a new game; above 1 a practice game of that stage
+    int lastStage = 0;   // the pilot stops once this stage is cleared; 0: the start stage
+    int difficulty = 1;
+    std::string recordPath;  // the pilot's game written as a replay file; "" none
+    std::string replayPath;  // "" none
+
+    bool playsGame() const { return pilot || !replayPath.empty(); }
 };
 
 // false with a message for the user; options keeps what was parsed so far.

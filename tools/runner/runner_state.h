@@ -20,6 +20,7 @@ struct StateReport {
     int checkpoint = 0;
     int enemies = 0, parts = 0, bullets = 0, missiles = 0;  // live records
     int stagesCleared = 0;                                  // stages cleared in this run
+    int livesLost = 0;  // ships lost in the game the runner plays (--pilot, --replay)
     uint64_t digest = 0;
 };
 
