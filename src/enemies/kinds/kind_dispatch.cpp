@@ -57,16 +57,16 @@ constexpr EnemyRow kEnemyKinds[kSharedKinds] = {
 };
 
 constexpr PartRow kPartKinds[kSharedKinds] = {
-    {kPartStandIn, nullptr},            // 0 vehicle turret and mortar
-    {&updateCarrierFitting, nullptr},   // 1 overlay and small burst turret
-    {kPartStandIn, nullptr},            // 2 emplacement guns, rail gun and its aiming line
-    {kPartStandIn, kPartStandIn},       // 3 gun pods (late set: pods and guns)
-    {kPartStandIn, nullptr},            // 4 hatch and star gun
-    {kPartStandIn, kPartStandIn},       // 5 heavy tank guns and hatch
-    {kPartStandIn, nullptr},            // 6 four-legged walker
-    {kPartStandIn, nullptr},            // 7 six-legged walker
-    {kPartStandIn, nullptr},            // 8 vehicle turret
-    {nullptr, nullptr},                 // 9..16 have no routine
+    {&updateVehicleTurret, nullptr},                 // 0 vehicle turret and mortar
+    {&updateCarrierFitting, nullptr},                // 1 overlay and small burst turret
+    {&updateEmplacementGun, nullptr},                // 2 emplacement guns, rail gun and its line
+    {&updateGunshipPod, &updateLateGunshipFitting},  // 3 gun pods (late set: pods and guns)
+    {&updateTankHatch, nullptr},                     // 4 hatch and star gun
+    {&updateHeavyTankGun, &updateLateHeavyTankGun},  // 5 heavy tank guns and hatch
+    {kPartStandIn, nullptr},                         // 6 four-legged walker
+    {kPartStandIn, nullptr},                         // 7 six-legged walker
+    {&updateVehicleTurret, nullptr},                 // 8 vehicle turret
+    {nullptr, nullptr},                              // 9..16 have no routine
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
@@ -74,13 +74,13 @@ constexpr PartRow kPartKinds[kSharedKinds] = {
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {kPartStandIn, nullptr},           // 17 emplacement guns, as 2
-    {kPartStandIn, nullptr},           // 18 vehicle turret, as 0
-    {nullptr, nullptr},                // 19 has no routine
-    {kPartStandIn, nullptr},           // 20 exhaust flame of a scrolling body
-    {kPartStandIn, nullptr},           // 21 glow
-    {&updateExhaustFlame, nullptr},    // 22 exhaust flame
-    {kPartStandIn, nullptr},           // 23 caterpillar track
+    {&updateEmplacementGun, nullptr},    // 17 emplacement guns, as 2
+    {&updateVehicleTurret, nullptr},     // 18 vehicle turret, as 0
+    {nullptr, nullptr},                  // 19 has no routine
+    {&updateScrollingExhaust, nullptr},  // 20 exhaust flame of a scrolling body
+    {&updateGlow, nullptr},              // 21 glow
+    {&updateExhaustFlame, nullptr},      // 22 exhaust flame
+    {&updateCaterpillarTrack, nullptr},  // 23 caterpillar track
 };
 
 template <typename Record, typename StageRoutine>
