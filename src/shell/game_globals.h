@@ -18,6 +18,7 @@
 #include "shell/presentation_state.h"
 #include "shell/scene_control.h"
 #include "shell/screen_shake.h"
+#include "stages/stage_state.h"
 #include "world/effects/effects_state.h"
 #include "world/scoring/items_state.h"
 #include "world/map/map_state.h"
@@ -36,6 +37,7 @@ struct GameGlobals {
     ShakeState shake;
     ShipState ship;
     EnemyTableState enemyTables;
+    StageSharedState stageShared;
     MapState map;
     ItemTables itemTables;
     EffectTables fx;

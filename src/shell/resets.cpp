@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "player/shots.h"
 #include "shell/game_globals.h"
+#include "stages/stage_rules.h"
 #include "world/effects/effects.h"
 #include "world/scoring/items.h"
 #include "world/effects/wrecks.h"
@@ -64,5 +65,6 @@ void resetEntityTables() {
     clearWrecks();
     clearEffects();
     resetItems();
+    resetStageSharedState();
     game.shake = ShakeState{};
 }

@@ -432,10 +432,15 @@ TEST_F(BulletTest, TheAcceleratingPelletStartsAtRestAndReachesItsSpeedIn100Frame
     EXPECT_EQ(b->drawAngle, 0);
 }
 
-TEST_F(BulletTest, StageKindsWithoutARoutineLeaveTheTableFree) {
-    for (int32_t kind : {16, 24}) {
-        EnemyBullet* b = fireBullet(kind, 0.0, 0.0, 1.0, 0.0, -1);
-        updateEnemyBullets();
-        EXPECT_EQ(b->state, 0) << kind;
+// Stage 1 has handlers for none of these stage kinds (its own shot is covered by the stage
+// tests): such a bullet is kept as it was fired and does nothing.
+TEST_F(BulletTest, StageKindsWithoutARoutineStayAsFired) {
+    for (int32_t kind : {17, 24}) {
+        EnemyBullet* b = fireBullet(kind, 10.0, 20.0, 1.0, 0.0, 64);
+        for (int frame = 0; frame < 10; ++frame)
+            updateEnemyBullets();
+        EXPECT_EQ(b->state, 1) << kind;
+        EXPECT_EQ(b->x, 10.0) << kind;
+        EXPECT_EQ(b->y, 20.0) << kind;
     }
 }

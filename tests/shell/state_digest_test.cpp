@@ -43,8 +43,8 @@ std::vector<Sample> runWithKey(int key) {
             Run& r = *static_cast<Run*>(user);
             r.samples.push_back({stateDigest(), sceneName()});
             headlessSetKey(kKeyReturn, frame == 2 || frame == 170 || frame == 200);
-            if (r.key != 0) headlessSetKey(r.key, frame >= 260 && frame < 290);
-            if (frame == 320) headlessCloseWindow();
+            if (r.key != 0) headlessSetKey(r.key, frame >= 460 && frame < 490);
+            if (frame == 520) headlessCloseWindow();
         },
         &run);
     runProgram();
@@ -68,8 +68,8 @@ TEST(StateDigest, RepeatsWithThePlayAndPartsWhereThePlayParts) {
         if (firstDifference < 0 && first[frame].digest != other[frame].digest)
             firstDifference = static_cast<int>(frame);
     }
-    // The keys differ from frame 261 on; the ship moves once the stage is 30 frames old.
-    EXPECT_GE(firstDifference, 261);
+    // The keys differ from frame 461 on; the ship answers once the carrier has launched it.
+    EXPECT_GE(firstDifference, 461);
     EXPECT_NE(first.back().digest, other.back().digest);
 }
 

@@ -4,8 +4,6 @@
 // the game of this build, so the demo always plays back in step with it.
 //
 // usage: korvanth-demogen GAME_FOLDER OUTPUT
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "platform/keycodes.h"
 #include "shell/game_globals.h"
 #include "shell/program.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -95,19 +94,6 @@ void onFrame(int frame, void*) {
     }
 }
 
-// A scratch game folder that borrows the data trees of the real one.
-bool enterScratchFolder(const fs::path& gameFolder, fs::path& scratch) {
-    char pattern[] = "/tmp/korvanth_demogen_XXXXXX";
-    if (!mkdtemp(pattern)) return false;
-    scratch = pattern;
-    std::error_code error;
-    for (const char* folder : {"Option/sav", "replay", "ScreenShots"})
-        fs::create_directories(scratch / folder, error);
-    for (const char* tree : {"data", "data_noenc"})
-        fs::create_directory_symlink(fs::absolute(gameFolder / tree), scratch / tree, error);
-    return !error && chdir(scratch.c_str()) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,7 +103,7 @@ int main(int argc, char** argv) {
     }
     const fs::path output = fs::absolute(argv[2]);
     fs::path scratch;
-    if (!enterScratchFolder(argv[1], scratch)) {
+    if (!enterScratchFolder("korvanth_demogen", argv[1], scratch)) {
         std::fprintf(stderr, "korvanth-demogen: cannot prepare a scratch game folder\n");
         return 1;
     }

@@ -135,10 +135,10 @@ TEST(Mapc, MarkersMoveOffWallsIntoOpenCells) {
 
 // The scroll runs on through the stage end and the tally: the map goes on past the stop.
 TEST(Mapc, TheStopMarkerNeedsTheStageEndsRunOfMapAfterIt) {
-    const Compiled fits = compile("stage 1\nsize 80 3\nstop 7\n");
+    const Compiled fits = compile("stage 2\nsize 80 3\nstop 7\n");
     ASSERT_TRUE(fits.ok) << fits.error;
     EXPECT_EQ(compiledCell(fits.map, 4, 7, 1), chipCell(80));
-    const Compiled tooClose = compile("stage 1\nsize 80 3\nstart 0\nstop 8\n");
+    const Compiled tooClose = compile("stage 2\nsize 80 3\nstart 0\nstop 8\n");
     EXPECT_FALSE(tooClose.ok);
     EXPECT_NE(tooClose.error.find("line 4: the stop marker needs 72 columns"), std::string::npos)
         << tooClose.error;

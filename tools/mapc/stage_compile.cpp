@@ -1,5 +1,7 @@
 #include "stage_compile.h"
 
+#include "stage_checks.h"
+
 namespace {
 
 enum Layer { kBack, kShadow, kTerrain, kKinds, kCodes, kParams };
@@ -185,7 +187,7 @@ bool compileStage(const StageDraft& draft, CompiledMap& out, std::string& error)
     out.data.assign(out.header.dataSize, 0);
     Builder b{draft, out, error};
     b.tiles();
-    if (!b.markers() || !b.placements()) return false;
+    if (!b.markers() || !b.placements() || !checkStageRules(draft, error)) return false;
     for (int r = 0; r < draft.height; ++r)
         for (int c = 0; c < draft.width; ++c)
             b.put(kCodes, c, r, chipCell(b.codes[cellIndex(c, r)]));

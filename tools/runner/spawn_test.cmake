@@ -3,7 +3,8 @@
 # fighters that nobody shoots at fire until the ship is lost.
 include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
-# Logo skipped at frame 2, GAME START and NORMAL chosen on the title menu, stage 1 from frame 200.
+# Logo skipped at frame 2, GAME START and NORMAL chosen on the title menu, stage 1 from frame 200;
+# the carrier launches the ship and hands it the controls by frame 450.
 set(common --game-dir ${folder} --no-pixels --input "2 down Return" --input "3 up Return"
            --input "170 down Return" --input "171 up Return"
            --input "200 down Return" --input "201 up Return")
@@ -15,11 +16,11 @@ function(expect_field json field expected)
   endif()
 endfunction()
 
-run_state(carrier --frames 400 --input "240 down Z" --spawn 240:67:200:0)
+run_state(carrier --frames 610 --input "450 down Z" --spawn 450:67:200:0)
 expect_field("${carrier}" score 3200)
 expect_field("${carrier}" lives 3)
 
-run_state(fighters --frames 580 --spawn 240:64:300:-150:512:2 --spawn 245:64:300:150:512:2
-          --spawn 250:64:300:0:512:3)
+run_state(fighters --frames 790 --spawn 450:64:300:-150:512:2 --spawn 455:64:300:150:512:2
+          --spawn 460:64:300:0:512:3)
 expect_field("${fighters}" lives 2)
 expect_field("${fighters}" score 0)

@@ -4,12 +4,12 @@
 include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
 # Logo skipped at frame 2, stage 1 started through the title menu (NEW GAME at frame 170,
-# NORMAL at 200); the ship answers from its 30th frame. The window closes after frame 330, and
-# the frame after it is the last presented.
-set(common --game-dir ${folder} --no-pixels --frames 330 --input "2 down Return"
+# NORMAL at 200); the ship answers once the carrier has launched it, by frame 450. The window
+# closes after frame 510, and the frame after it is the last presented.
+set(common --game-dir ${folder} --no-pixels --frames 510 --input "2 down Return"
            --input "3 up Return" --input "170 down Return" --input "171 up Return"
            --input "200 down Return" --input "201 up Return")
-set(holdUp --input "280 down Up" --input "310 up Up")
+set(holdUp --input "460 down Up" --input "490 up Up")
 
 function(expect_equal what actual expected)
   if(NOT "${actual}" STREQUAL "${expected}")
@@ -26,7 +26,7 @@ foreach(field frames scene stage stageCleared)
   list(APPEND summary "${field}=${value}")
 endforeach()
 expect_equal("frames, scene, stage, stages cleared" "${summary}"
-             "frames=331;scene=stage;stage=1;stageCleared=0")
+             "frames=511;scene=stage;stage=1;stageCleared=0")
 
 string(JSON stillX GET "${still}" ship screen x)
 string(JSON stillY GET "${still}" ship screen y)

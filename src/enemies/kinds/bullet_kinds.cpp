@@ -7,7 +7,7 @@
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
 #include "shell/game_globals.h"
-#include "stages/stage_bullets.h"
+#include "stages/stage_dispatch.h"
 #include "world/math/angles.h"
 #include "world/math/stepping.h"
 #include "world/math/trig_tables.h"

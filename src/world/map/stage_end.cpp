@@ -34,6 +34,9 @@ void updateStageEnd() {
     MapState& map = game.map;
     int32_t& counter = map.stageEndCounter;
     if (counter == kEndRequested) {
+        // A stage must be able to end: the loop the view is in runs on to the stop marker.
+        const int loop = map.currentLoop;
+        if (loop >= 0 && loop < kLoopSections && map.loopState[loop] == 0) map.loopState[loop] = 1;
         const bool hasStop = map.stageEndStopX > 0;
         if (hasStop) map.targetScrollSpeed = kStopApproachSpeed;
         if (!hasStop || 640.0 - map.scrollX >= map.stageEndStopX) counter = kEndCounting;

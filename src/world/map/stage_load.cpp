@@ -11,6 +11,7 @@
 #include "shell/resets.h"
 #include "shell/scene_loops.h"
 #include "shell/stage_entry.h"
+#include "stages/stage_rules.h"
 #include "world/map/fmf.h"
 #include "world/map/map_load.h"
 
@@ -96,6 +97,7 @@ bool loadStage() {
     chooseBackdrop(backdropSet);
     if (backdropSet != 0) decodeBackdrop(backdropHeader, backdropBytes);
     decodeStageMap(header, stageMapBytes);
+    forgetStageTerrain();  // what stage objects wrote belonged to the old map
     if (continued) {
         game.ship.controlMode = 0;
         game.scene.sceneFrame = kContinueSceneFrame;

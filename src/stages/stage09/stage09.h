@@ -1,0 +1,27 @@
+// The handlers of stage 9's own kinds, which the stage handler matrix names.
+#pragma once
+
+struct Enemy;
+struct EnemyPart;
+struct EnemyBullet;
+
+// Enemy kinds.
+void stage9Boss(Enemy& enemy);              // 24
+void stage9Generator(Enemy& enemy);         // 26
+void stage9ReserveGenerator(Enemy& enemy);  // 27
+void stage9Enemy28(Enemy& enemy);           // 28
+void stage9Enemy29(Enemy& enemy);           // 29
+void stage9Enemy30(Enemy& enemy);           // 30
+void stage9Enemy31(Enemy& enemy);           // 31
+
+// Part kinds.
+void stage9BossPart24(EnemyPart& part);  // 24
+void stage9BossPart25(EnemyPart& part);  // 25
+void stage9Part26(EnemyPart& part);      // 26
+void stage9Part27(EnemyPart& part);      // 27
+void stage9Part29(EnemyPart& part);      // 29
+void stage9Part31(EnemyPart& part);      // 31
+
+// Bullet kinds.
+void stage9Shot(EnemyBullet& bullet);       // 16
+void stage9LargeShot(EnemyBullet& bullet);  // 17

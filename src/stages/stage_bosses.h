@@ -1,0 +1,29 @@
+// The bosses of the ten stages as data: how long each stays, whether its fall ends the stage,
+// and what ends the fight with which hit-point base. Stage handlers add only the behaviour.
+#pragma once
+
+#include <cstdint>
+
+struct Enemy;
+
+constexpr int32_t kBossRecordEndsFight = -1;
+
+struct StageBoss {
+    int16_t stage;
+    int32_t enemyKind;
+    int32_t timeLimit;  // frames before it stops and leaves
+    bool stageTarget;
+    // What ends the fight: the boss record's own hit points (kBossRecordEndsFight), or the one
+    // part of this kind and variant, whose hit points are its own and whose destruction it
+    // passes to the boss.
+    int32_t corePartKind;
+    int32_t coreVariant;
+    int32_t hitPointBase;  // through the formula of setEnemyHitPoints
+};
+
+// The boss row of an enemy kind in a stage; nullptr when that kind is no boss there.
+const StageBoss* stageBoss(int stage, int32_t enemyKind);
+
+// A boss's first lines: stage target and time limit first, then, when the record itself ends
+// the fight, its hit points and score from the base. Returns the row (nullptr: no boss).
+const StageBoss* setUpBoss(Enemy& boss);

@@ -1,0 +1,223 @@
+#include "stages/stage_rules.h"
+
+#include <algorithm>
+
+#include "audio/sound.h"
+#include "audio/sound_files.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_part.h"
+#include "enemies/enemy_spawn.h"
+#include "enemies/part_operations.h"
+#include "shell/game_globals.h"
+#include "world/map/map_cells.h"
+#include "world/math/trig_tables.h"
+
+namespace {
+
+constexpr int kCellPixels = 32;
+constexpr int kScreenWidth = 640;
+constexpr int16_t kGeneratorVisibleMargin = 96;
+constexpr int16_t kGeneratorRemoveMargin = 32;
+constexpr int16_t kSolid = 18;
+constexpr int16_t kOpen = 0;
+
+const int16_t* listEntries(const Enemy& owner, PartList list, int& length) {
+    if (list == PartList::Under) {
+        length = kEnemyPartList;
+        return owner.parts;
+    }
+    length = kEnemyExtraPartList;
+    return owner.extraParts;
+}
+
+// A column of the map as the loop in effect folds it; -1 outside the map.
+int foldedColumn(int column) {
+    if (column < 0) return -1;
+    const int folded = wrapMapColumn(column);
+    if (folded < 0 || folded >= game.map.mapWidth || folded >= kMapColumns) return -1;
+    return folded;
+}
+
+bool rowInsideMap(int row) {
+    return row >= 0 && row < kMapRows && row < game.map.mapHeight;
+}
+
+TerrainFootprint* freeFootprint() {
+    for (TerrainFootprint& footprint : game.stageShared.footprints) {
+        if (footprint.rows == 0) return &footprint;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void requestStageSound(int index) {
+    if (index >= 0 && index < kStageEffectsPerStage) requestEffect(kFirstStageSoundSlot + index);
+}
+
+int angleIndex(double angle) {
+    return static_cast<int32_t>(angle) & (kAngleUnits - 1);
+}
+
+void velocityFromHeading(double direction, double speed, double& velocityX, double& velocityY) {
+    const int index = angleIndex(direction);
+    velocityX = cosTable[index] * speed;
+    velocityY = sinTable[index] * speed;
+}
+
+void moveWithGround(double& x) {
+    x += game.map.scrollSpeed;
+}
+
+Enemy* spawnChildEnemy(int32_t kindCode, double x, double y, int32_t angle, int16_t imageIndex,
+                       int32_t mapColumn, int32_t mapRow) {
+    EnemySpawnBlock block{};
+    block.kindCode = kindCode;
+    block.x = x;
+    block.y = y;
+    block.imageIndex = imageIndex;
+    block.angle = angle;
+    block.mapColumn = mapColumn;
+    block.mapRow = mapRow;
+    block.entryEdge = 0;
+    block.placedFromMap = 0;
+    return spawnEnemyAt(block, 0);
+}
+
+void setUpGenerator(Enemy& e) {
+    e.workShort2 = e.imageIndex;
+    e.imageIndex = -1;
+    e.hitClass = 0;
+    e.visibleMargin = kGeneratorVisibleMargin;
+    e.removeMargin = kGeneratorRemoveMargin;
+    e.placedFromMap = 0;
+    e.state = kStateActive;
+}
+
+int16_t generatorVariant(const Enemy& e) {
+    return e.workShort2;
+}
+
+namespace {
+
+template <int N>
+void writeCircles(int16_t (&radius)[N], int16_t (&x)[N], int16_t (&y)[N],
+                  std::span<const HitCircleRow> circles) {
+    for (int i = 0; i < N; ++i) {
+        const bool given = i < static_cast<int>(circles.size());
+        radius[i] = given ? circles[i].radius : int16_t{-1};
+        x[i] = given ? circles[i].x : int16_t{0};
+        y[i] = given ? circles[i].y : int16_t{0};
+    }
+}
+
+}  // namespace
+
+void setHitCircles(Enemy& e, std::span<const HitCircleRow> circles) {
+    writeCircles(e.hitRadius, e.hitOffsetX, e.hitOffsetY, circles);
+}
+
+void setHitCircles(EnemyPart& p, std::span<const HitCircleRow> circles) {
+    writeCircles(p.hitRadius, p.hitOffsetX, p.hitOffsetY, circles);
+}
+
+bool addPartsFromTable(Enemy& owner, std::span<const PartPlacement> placements) {
+    for (const PartPlacement& p : placements) {
+        const EnemyPart* parent =
+            p.parentEntry >= 0 ? listedPart(owner, PartList::Over, p.parentEntry) : nullptr;
+        const int16_t slot =
+            p.list == PartList::Under
+                ? addPart(p.angle, p.entry, owner, p.kind, parent, p.variant, p.localX, p.localY)
+                : addExtraPart(p.angle, p.entry, owner, p.kind, parent, p.variant, p.localX,
+                               p.localY);
+        if (slot < 0 || owner.state == kStateFree) return false;
+    }
+    return true;
+}
+
+EnemyPart* listedPart(const Enemy& owner, PartList list, int entry) {
+    int length = 0;
+    const int16_t* entries = listEntries(owner, list, length);
+    if (entry < 0 || entry >= length) return nullptr;
+    const int16_t slot = entries[entry];
+    if (slot < 0 || slot >= kPartSlots) return nullptr;
+    EnemyPart& part = enemyParts[slot];
+    return part.owner == owner.slotIndex ? &part : nullptr;
+}
+
+int16_t listedPartState(const Enemy& owner, PartList list, int entry) {
+    const EnemyPart* part = listedPart(owner, list, entry);
+    return part == nullptr ? kStateFree : part->state;
+}
+
+bool viewInsideLoop(int loop) {
+    const MapState& map = game.map;
+    if (loop < 0 || loop >= kLoopSections || map.loopStart[loop] < 0) return false;
+    return map.loopStart[loop] * kCellPixels <= -map.scrollX &&
+           map.loopEnd[loop] * kCellPixels >= kScreenWidth - map.scrollX;
+}
+
+void releaseLoop(int loop) {
+    if (loop >= 0 && loop < kLoopSections && game.map.loopState[loop] == 0)
+        game.map.loopState[loop] = 1;
+}
+
+void makeTerrainSolid(int column, int row, int width, int height) {
+    TerrainFootprint* footprint = freeFootprint();
+    if (footprint != nullptr) {
+        *footprint = TerrainFootprint{};
+        footprint->firstRow = static_cast<int16_t>(row);
+        footprint->rows = static_cast<int16_t>(std::min(height, kFootprintRows));
+    }
+    for (int i = 0; i < width; ++i) {
+        const int c = foldedColumn(column + i);
+        if (c < 0) continue;
+        const bool remembered = footprint != nullptr && i < kFootprintColumns;
+        if (remembered) footprint->columns[i] = static_cast<int16_t>(c);
+        for (int j = 0; j < height; ++j) {
+            const int r = row + j;
+            if (!rowInsideMap(r)) continue;
+            if (remembered && j < kFootprintRows) footprint->saved[i][j] = game.map.cellCodes[r][c];
+            game.map.cellCodes[r][c] = kSolid;
+        }
+    }
+}
+
+void clearTerrain(int column, int row, int width, int height) {
+    for (int i = 0; i < width; ++i) {
+        const int c = foldedColumn(column + i);
+        for (int r = row; r < row + height && c >= 0; ++r) {
+            if (rowInsideMap(r)) game.map.cellCodes[r][c] = kOpen;
+        }
+    }
+}
+
+// Latest first, so that blocks written over each other give back what lay under the first.
+void takeBackStageTerrain() {
+    for (int f = kTerrainFootprints - 1; f >= 0; --f) {
+        const TerrainFootprint& footprint = game.stageShared.footprints[f];
+        for (int i = 0; i < kFootprintColumns; ++i) {
+            const int c = footprint.columns[i];
+            if (c < 0 || c >= kMapColumns) continue;
+            for (int j = 0; j < footprint.rows; ++j) {
+                const int r = footprint.firstRow + j;
+                if (r >= 0 && r < kMapRows) game.map.cellCodes[r][c] = footprint.saved[i][j];
+            }
+        }
+    }
+    forgetStageTerrain();
+}
+
+void forgetStageTerrain() {
+    for (TerrainFootprint& footprint : game.stageShared.footprints)
+        footprint = TerrainFootprint{};
+}
+
+void resetStageSharedState() {
+    takeBackStageTerrain();
+    StageSharedState& shared = game.stageShared;
+    for (int i = 0; i < kBossInstances; ++i) {
+        shared.bossPhaseShared[i] = 0;
+        shared.bossTimeShared[i] = 0;
+    }
+}

@@ -1,0 +1,91 @@
+// The rules every stage handler follows, as helpers: the record states, velocity from a heading,
+// moving with the ground, children that are not map placements, generators, parts added from a
+// table, guarded reads of part lists, the looping sections the opening controllers release, and
+// terrain that stage objects make solid.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+struct Enemy;
+struct EnemyPart;
+
+// Record states. A handler sets itself up in its first state and moves to the active one;
+// the framework (or the handler) marks it destroyed; what follows is the handler's own.
+constexpr int16_t kStateFree = 0;
+constexpr int16_t kStateSpawned = 1;
+constexpr int16_t kStateActive = 2;
+constexpr int16_t kStateDestroyed = 3;
+constexpr int16_t kStateDying = 4;
+// A stage target's death states start here: the target count treats them as fallen.
+constexpr int16_t kStateFallenTarget = 5;
+
+// The stage's own sounds (0..4) live in the effect slots from 36 on.
+constexpr int kFirstStageSoundSlot = 36;
+void requestStageSound(int index);
+
+// An angle as an index of the sine and cosine tables: truncated, then wrapped into one turn,
+// so a negative or oversized direction never indexes outside them.
+int angleIndex(double angle);
+// (cos, sin)(direction) x speed.
+void velocityFromHeading(double direction, double speed, double& velocityX, double& velocityY);
+
+// Things standing on the ground move with the map.
+void moveWithGround(double& x);
+
+// An enemy a handler spawns: a child in place, not a map placement (it neither enters at an
+// edge nor is placed again by its kind). nullptr when its layer is full.
+Enemy* spawnChildEnemy(int32_t kindCode, double x, double y, int32_t angle, int16_t imageIndex,
+                       int32_t mapColumn = 0, int32_t mapRow = 0);
+
+// A generator draws nothing and touches nothing; the map's image index is its behaviour variant.
+void setUpGenerator(Enemy& generator);
+int16_t generatorVariant(const Enemy& generator);
+
+// Hit circles as rows: radius and centre in the record's turned frame. The rest of the list is
+// cleared.
+struct HitCircleRow {
+    int16_t radius;
+    int16_t x;
+    int16_t y;
+};
+void setHitCircles(Enemy& enemy, std::span<const HitCircleRow> circles);
+void setHitCircles(EnemyPart& part, std::span<const HitCircleRow> circles);
+
+// An enemy's parts as a table, added in table order (a parent before the parts that hang on it).
+enum class PartList : uint8_t { Under, Over };  // `parts` and `extraParts`
+struct PartPlacement {
+    PartList list;
+    int16_t entry;
+    int32_t kind;
+    int32_t variant;
+    double localX;
+    double localY;
+    int32_t angle;
+    int16_t parentEntry;  // entry of `extraParts` the part hangs on; -1 for the owner
+};
+constexpr int16_t kOnOwner = -1;
+// False, with the owner already freed, as soon as one add fails: the set-up must stop there.
+bool addPartsFromTable(Enemy& owner, std::span<const PartPlacement> placements);
+
+// The part in a list entry, only when the entry holds a part that still belongs to the owner.
+EnemyPart* listedPart(const Enemy& owner, PartList list, int entry);
+// The state of a listed part; 0 when the entry holds none.
+int16_t listedPartState(const Enemy& owner, PartList list, int entry);
+
+// The looping sections of the map: is the view wholly inside one, and letting it run on.
+bool viewInsideLoop(int loop);
+void releaseLoop(int loop);
+
+// Solid terrain written by a stage object over a block of cells from (column, row), columns
+// folded into the loop in effect and everything outside the map left alone; the block and what
+// it held are remembered until they are taken back.
+void makeTerrainSolid(int column, int row, int width, int height);
+void clearTerrain(int column, int row, int width, int height);
+// At a restart the objects are gone: their blocks get back the codes they had.
+void takeBackStageTerrain();
+// A new map: the remembered blocks belonged to the old one.
+void forgetStageTerrain();
+
+// Everything handlers share, as a stage or a restart begins.
+void resetStageSharedState();
