@@ -27,7 +27,7 @@ constexpr uint8_t kBomb = bit(kGameBomb);
 constexpr uint8_t kUp = bit(kGameUp), kDown = bit(kGameDown);
 constexpr uint8_t kLeft = bit(kGameLeft), kRight = bit(kGameRight);
 // Still, the four directions and the four diagonals; the gun fires all the time.
-constexpr uint8_t kMoves[] = {0,          kUp,          kDown,          kLeft,         kRight,
+constexpr uint8_t kMoves[] = {0,           kUp,          kDown,         kLeft,         kRight,
                               kUp | kLeft, kUp | kRight, kDown | kLeft, kDown | kRight};
 
 // How the pilot weighs what a rehearsal showed, once the ship lives through it: points scored,

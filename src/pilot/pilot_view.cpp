@@ -42,7 +42,8 @@ bool shootable(int16_t hitClass) {
 double nearestThreatGap() {
     double nearest = kNoThreat;
     for (const EnemyBullet& b : enemyBullets) {
-        if (b.state == 2 && b.hitsPlayer == 1) nearest = std::min(nearest, gap(b.x, b.y, b.hitRadius[0]));
+        if (b.state == 2 && b.hitsPlayer == 1)
+            nearest = std::min(nearest, gap(b.x, b.y, b.hitRadius[0]));
     }
     for (const Missile& m : missiles) {
         if (m.state == 2 && touchesShip(m.hitClass))

@@ -32,6 +32,10 @@ bool pixelsSkipped() {
            rehearsing();
 }
 
+bool drawingSkipped() {
+    return pixelsSkipped();
+}
+
 void prepareTextureForDraw(const TextureEntry& entry, int transparent) {
     SDL_Texture* texture = entry.texture;
     const BlendSetting blend = currentBlend(transparent && !entry.opaque);

@@ -80,8 +80,9 @@ uint64_t stateDigest() {
     uint64_t hash = kOffsetBasis;
     for (const StateTable& table : gameStateTables()) {
         const bool globals = table.bytes == static_cast<const void*>(&game);
-        hash = hashTable(hash, table, globals ? std::span<const ByteRange>(kNotPlay)
-                                              : std::span<const ByteRange>());
+        hash = hashTable(
+            hash, table,
+            globals ? std::span<const ByteRange>(kNotPlay) : std::span<const ByteRange>());
     }
     return hash;
 }

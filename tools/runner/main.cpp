@@ -11,11 +11,11 @@
 #include <unistd.h>
 
 #include "pilot/pilot.h"
+#include "platform/game_folders.h"
+#include "platform/headless.h"
 #include "runner_games.h"
 #include "runner_options.h"
 #include "runner_state.h"
-#include "platform/game_folders.h"
-#include "platform/headless.h"
 #include "shell/program.h"
 #include "shell/required_data.h"
 #include "shell/state_digest.h"
@@ -81,8 +81,11 @@ void placeEnemiesDue(RunProgress& run, int framesPresented) {
 void recordState(RunProgress& run, int presented) {
     const RunnerOptions& options = *run.options;
     if (stageCompletesThisFrame()) run.stagesCleared += 1;
+    // A game the runner plays ends only when the runner closes the window, so it needs the
+    // digest only from the frame that asked for that on.
     if (!options.statePath.empty()) {
-        run.lastState = captureState(presented, run.stagesCleared);
+        run.lastState =
+            captureState(presented, run.stagesCleared, !options.playsGame() || run.closing);
         run.lastState.livesLost = run.game.livesLost;
     }
     // A game the runner plays counts its own frames: the title before it may take longer or
@@ -90,11 +93,10 @@ void recordState(RunProgress& run, int presented) {
     const int32_t gameFrame = options.playsGame() ? gameFramePresented(run.game) : 0;
     const int every = options.digestEvery;
     if (every <= 0) return;
-    const uint64_t digest = options.statePath.empty() ? stateDigest() : run.lastState.digest;
     if (!options.playsGame() && presented % every == 0)
-        std::printf("frame %d digest %016" PRIx64 "\n", presented, digest);
+        std::printf("frame %d digest %016" PRIx64 "\n", presented, stateDigest());
     if (gameFrame > 0 && gameFrame % every == 0)
-        std::printf("game frame %d digest %016" PRIx64 "\n", gameFrame, digest);
+        std::printf("game frame %d digest %016" PRIx64 "\n", gameFrame, stateDigest());
 }
 
 bool writeState(const RunProgress& run) {
@@ -155,11 +157,12 @@ bool finishPilotRun(const RunProgress& run, double seconds, std::FILE* summary) 
     const PilotCounters counters = pilotCounters();
     stopPilot();
     const int32_t played = run.game.lastGameFrame;
-    std::fprintf(summary, "korvanth-runner: pilot: %d game frames, %.1f game frames/s, %lld decisions, "
-                "%lld frames rehearsed\n",
-                played, seconds > 0.0 ? played / seconds : 0.0,
-                static_cast<long long>(counters.decisions),
-                static_cast<long long>(counters.rehearsedFrames));
+    std::fprintf(summary,
+                 "korvanth-runner: pilot: %d game frames, %.1f game frames/s, %lld decisions, "
+                 "%lld frames rehearsed\n",
+                 played, seconds > 0.0 ? played / seconds : 0.0,
+                 static_cast<long long>(counters.decisions),
+                 static_cast<long long>(counters.rehearsedFrames));
     return options.recordPath.empty() || writeRecord(run.game, options.recordPath);
 }
 }  // namespace

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "pilot/pilot.h"
 #include "persist/replay_files.h"
+#include "pilot/pilot.h"
 #include "platform/keycodes.h"
 #include "shell/game_globals.h"
 
@@ -113,7 +113,9 @@ bool planGameStart(RunnerOptions& options, std::string& error) {
         plan.taps(kKeyUp, kPracticeStartStepsUp);
         plan.choose();  // START
     }
-    const auto byFrame = [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; };
+    const auto byFrame = [](const ScriptEvent& a, const ScriptEvent& b) {
+        return a.frame < b.frame;
+    };
     std::stable_sort(options.script.begin(), options.script.end(), byFrame);
     if (options.pilot) startPilot();
     return true;
@@ -143,9 +145,8 @@ int32_t gameFramePresented(GameRun& run) {
 
 bool writeRecord(const GameRun& run, const std::string& path) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
-    const bool written = out != nullptr &&
-                         std::fwrite(run.record.data(), 1, run.record.size(), out) ==
-                             run.record.size();
+    const bool written = out != nullptr && std::fwrite(run.record.data(), 1, run.record.size(),
+                                                       out) == run.record.size();
     if (out != nullptr && std::fclose(out) != 0) return false;
     if (!written || run.record.empty())
         std::fprintf(stderr, "korvanth-runner: could not write the record to %s\n", path.c_str());

@@ -156,15 +156,23 @@ bool setHelp(const std::string&, RunnerOptions& options, std::string&) {
 }
 
 constexpr OptionEntry kOptions[] = {
-    {"--frames", true, setFrames},       {"--script", true, addScriptFile},
-    {"--input", true, addInputLine},     {"--shot", true, addShot},
-    {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
-    {"--spawn", true, addSpawn},         {"--state", true, setStatePath},
-    {"--digest-every", true, setDigestEvery}, {"--help", false, setHelp},
+    {"--frames", true, setFrames},
+    {"--script", true, addScriptFile},
+    {"--input", true, addInputLine},
+    {"--shot", true, addShot},
+    {"--no-pixels", false, setNoPixels},
+    {"--game-dir", true, setGameDir},
+    {"--spawn", true, addSpawn},
+    {"--state", true, setStatePath},
+    {"--digest-every", true, setDigestEvery},
+    {"--help", false, setHelp},
     {"--installed", false, setInstalled},
-    {"--pilot", false, setPilot},        {"--stage", true, setStage},
-    {"--last-stage", true, setLastStage}, {"--difficulty", true, setDifficulty},
-    {"--record", true, setRecord},       {"--replay", true, setReplay},
+    {"--pilot", false, setPilot},
+    {"--stage", true, setStage},
+    {"--last-stage", true, setLastStage},
+    {"--difficulty", true, setDifficulty},
+    {"--record", true, setRecord},
+    {"--replay", true, setReplay},
 };
 }  // namespace
 

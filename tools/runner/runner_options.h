@@ -18,11 +18,11 @@ struct RunnerOptions {
     bool noPixels = false;
     std::string gameDir;
     bool installed = false;  // find the folders as the game does, from where the runner lies
-    std::vector<ScriptEvent> script;  // sorted by frame
-    std::vector<FrameShot> shots;     // sorted by frame
+    std::vector<ScriptEvent> script;     // sorted by frame
+    std::vector<FrameShot> shots;        // sorted by frame
     std::vector<EnemyPlacement> spawns;  // sorted by frame
-    std::string statePath;            // where the state printout goes ("-": stdout); "" none
-    int digestEvery = 0;              // print the state digest every this many frames; 0 never
+    std::string statePath;               // where the state printout goes ("-": stdout); "" none
+    int digestEvery = 0;                 // print the state digest every this many frames; 0 never
     bool showHelp = false;
     // A game the runner starts on the title menu itself and plays with the pilot, or the replay
     // file it plays back; either ends the run when the game is over.

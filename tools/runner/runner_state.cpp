@@ -28,7 +28,7 @@ bool stageCompletesThisFrame() {
     return stage >= 1 && stage <= kLastStage && game.play.stageClearCounter >= kStageComplete;
 }
 
-StateReport captureState(int framesPresented, int stagesCleared) {
+StateReport captureState(int framesPresented, int stagesCleared, bool withDigest) {
     const GameProgress& play = game.play;
     const ShipState& ship = game.ship;
     StateReport r;
@@ -59,7 +59,7 @@ StateReport captureState(int framesPresented, int stagesCleared) {
     r.bullets = countLive(enemyBullets);
     r.missiles = countLiveMissiles();
     r.stagesCleared = stagesCleared;
-    r.digest = stateDigest();
+    if (withDigest) r.digest = stateDigest();
     return r;
 }
 

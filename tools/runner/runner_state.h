@@ -24,8 +24,9 @@ struct StateReport {
     uint64_t digest = 0;
 };
 
-// Reads the state as it is now, after `framesPresented` frames.
-StateReport captureState(int framesPresented, int stagesCleared);
+// Reads the state as it is now, after `framesPresented` frames; the digest (which hashes
+// megabytes) only when asked.
+StateReport captureState(int framesPresented, int stagesCleared, bool withDigest);
 
 // True on the frame that completes a stage of 1..10 (the ending is not counted); call it once
 // per presented frame.
