@@ -171,8 +171,8 @@ int processMessages() {
             const bool closeBox =
                 event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
             if (event.type == SDL_QUIT || closeBox) platform.windowClosed = true;
-            windowEvents =
-                windowEvents || event.type == SDL_WINDOWEVENT || event.type == SDL_DISPLAYEVENT;
+            windowEvents = windowEvents || event.type == SDL_WINDOWEVENT ||
+                           event.type == SDL_DISPLAYEVENT;
             handleJoypadEvent(event);
         }
     }

@@ -13,8 +13,8 @@
 // display's usable area (shrunk in proportion when the mode is larger). Full screen that the
 // display does not grant within a second (no window manager) falls back to a window.
 int setWindowMode(int windowed);
-int setLogFile(int enabled);  // the layer writes no log; kept so start-up reads as it should
-int initLibrary();            // 0 ok, -1 failure (one line on stderr says why)
+int setLogFile(int enabled);      // the layer writes no log; kept so start-up reads as it should
+int initLibrary();                // 0 ok, -1 failure (one line on stderr says why)
 int endLibrary();
 int setWindowTitle(const char* text);
 // 640x480 or 1024x768 (-1 for any other size); the back buffer is exactly that size and is
@@ -109,8 +109,7 @@ struct JoypadDpadState {
 };
 int getJoypadXInputState(int pad, JoypadDpadState* out);
 
-// ---- clock and files (paths are game paths: platform/game_folders.h)
-// ----------------------------------------------------------------------
+// ---- clock and files (paths are game paths: platform/game_folders.h) ----------------------------------------------------------------------
 
 // Milliseconds since the library started; the count wraps past 2^32 (negative after about 25
 // days), so compare two readings by their wrapped difference, never by size.

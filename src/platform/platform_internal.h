@@ -125,11 +125,11 @@ void prepareBoxColour(uint32_t colour);
 bool createBackBuffer();
 
 // The window (window.cpp)
-bool openWindow();       // the SDL window in the asked mode; false when none can be made
-void applyWindowMode();  // puts the open window in the asked mode
+bool openWindow();        // the SDL window in the asked mode; false when none can be made
+void applyWindowMode();   // puts the open window in the asked mode
 void serviceWindow(bool windowEvents);  // each frame: confirms full screen, keeps a window inside
-void outputSize(int* w, int* h);        // of the window (the desktop in full screen)
-ScreenRect pictureOnOutput();           // where flipScreen shows the back buffer on the window
+void outputSize(int* w, int* h);  // of the window (the desktop in full screen)
+ScreenRect pictureOnOutput();     // where flipScreen shows the back buffer on the window
 // A texture of the renderer, or nullptr (also for sizes a weak headless renderer refuses).
 SDL_Texture* makeTexture(int access, int width, int height);
 
