@@ -81,16 +81,17 @@ void placeEnemiesDue(RunProgress& run, int framesPresented) {
 void recordState(RunProgress& run, int presented) {
     const RunnerOptions& options = *run.options;
     if (stageCompletesThisFrame()) run.stagesCleared += 1;
-    // A game the runner plays ends only when the runner closes the window, so it needs the
-    // digest only from the frame that asked for that on.
-    if (!options.statePath.empty()) {
-        run.lastState =
-            captureState(presented, run.stagesCleared, !options.playsGame() || run.closing);
-        run.lastState.livesLost = run.game.livesLost;
-    }
     // A game the runner plays counts its own frames: the title before it may take longer or
     // shorter, as it does between a recording and its playback.
     const int32_t gameFrame = options.playsGame() ? gameFramePresented(run.game) : 0;
+    // Such a game ends only when the runner closes the window, so it needs the digest only from
+    // the frame that asked for that on.
+    if (!options.statePath.empty()) {
+        const bool digest = !options.playsGame() || run.closing;
+        run.lastState = captureState(presented, run.stagesCleared, digest);
+        run.lastState.livesLost = run.game.livesLost;
+        run.lastState.gameFrames = run.game.lastGameFrame;
+    }
     const int every = options.digestEvery;
     if (every <= 0) return;
     if (!options.playsGame() && presented % every == 0)

@@ -75,10 +75,15 @@ bool shipAlive() {
     return game.ship.playerAlive == 1 && game.ship.deathTimer == 0;
 }
 
-bool gameOver(const RunnerOptions& options) {
+bool gameOver(const GameRun& run, const RunnerOptions& options) {
     const uint8_t scene = game.scene.activeScene;
+    if (options.attract) return scene == kSceneTitle;
     if (scene != kSceneStage || game.scene.endReason != 0) return true;
-    if (options.pilot) return game.play.lastClearedStage >= options.lastStage;
+    if (options.pilot) {
+        const int32_t inStage = game.replay.replayFrame - run.stageStartFrame;
+        return game.play.lastClearedStage >= options.lastStage ||
+               (options.stageFrameLimit > 0 && inStage >= options.stageFrameLimit);
+    }
     // A replay's last frame is the one after this: its record ends there.
     return game.replay.replayFrame >= game.replay.recordEnd - 2;
 }
@@ -98,7 +103,9 @@ bool planGameStart(RunnerOptions& options, std::string& error) {
     TapPlan plan{options.script, kLogoSkipFrame};
     plan.tap(kKeyReturn);
     plan.frame = kMainMenuFrame;
-    if (!options.replayPath.empty()) {
+    if (options.attract) {
+        // The title starts the demo by itself once left alone.
+    } else if (!options.replayPath.empty()) {
         plan.taps(kKeyDown, kReplayItem);
         plan.choose();
         plan.taps(kKeyDown, row);
@@ -128,10 +135,14 @@ bool stepGameRun(GameRun& run, const RunnerOptions& options) {
     }
     if (options.pilot) pilotFrameByte();
     if (!run.started) return false;
+    if (game.play.stage != run.stage) {
+        run.stage = game.play.stage;
+        run.stageStartFrame = game.replay.replayFrame;
+    }
     const bool alive = shipAlive();
     if (run.shipWasAlive && !alive) run.livesLost += 1;
     run.shipWasAlive = alive;
-    return gameOver(options);
+    return gameOver(run, options);
 }
 
 int32_t gameFramePresented(GameRun& run) {

@@ -12,6 +12,8 @@
 struct GameRun {
     bool started = false;  // a stage of the game has run
     int32_t lastGameFrame = 0;
+    int16_t stage = 0;  // the stage being played, and the game frame it began on
+    int32_t stageStartFrame = 0;
     int livesLost = 0;
     bool shipWasAlive = true;
     std::vector<uint8_t> record;  // the pilot's record, taken as the run closes

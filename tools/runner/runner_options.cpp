@@ -127,6 +127,17 @@ bool setDifficulty(const std::string& value, RunnerOptions& options, std::string
     return false;
 }
 
+bool setStageFrames(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (parseCount(value, options.stageFrameLimit) && options.stageFrameLimit > 0) return true;
+    error = "--stage-frames needs a frame count above 0, not '" + value + "'";
+    return false;
+}
+
+bool setAttract(const std::string&, RunnerOptions& options, std::string&) {
+    options.attract = true;
+    return true;
+}
+
 bool setRecord(const std::string& value, RunnerOptions& options, std::string&) {
     options.recordPath = std::filesystem::absolute(value).string();
     return true;
@@ -140,8 +151,8 @@ bool setReplay(const std::string& value, RunnerOptions& options, std::string&) {
 // What cannot go together, found once every option is read.
 bool checkGameOptions(RunnerOptions& options, std::string& error) {
     if (options.lastStage == 0) options.lastStage = options.startStage;
-    if (options.pilot && !options.replayPath.empty()) {
-        error = "--pilot and --replay each play a game of their own; choose one";
+    if (options.pilot + !options.replayPath.empty() + options.attract > 1) {
+        error = "--pilot, --replay and --attract each play a game of their own; choose one";
     } else if (!options.recordPath.empty() && (!options.pilot || options.startStage != 1)) {
         error = "--record needs --pilot from stage 1: a replay starts with a new game";
     } else if (options.lastStage < options.startStage) {
@@ -172,6 +183,8 @@ constexpr OptionEntry kOptions[] = {
     {"--last-stage", true, setLastStage},
     {"--difficulty", true, setDifficulty},
     {"--record", true, setRecord},
+    {"--stage-frames", true, setStageFrames},
+    {"--attract", false, setAttract},
     {"--replay", true, setReplay},
 };
 }  // namespace
@@ -208,10 +221,13 @@ const char* runnerUsage() {
            "                     practice game of that stage)\n"
            "  --last-stage M     the pilot plays on through stage M (default: the first)\n"
            "  --difficulty D     0..3 or EASY, NORMAL, HARD, INSANE (default NORMAL)\n"
+           "  --stage-frames N   the pilot gives up a stage not ended after N game frames\n"
            "  --record PATH      write the pilot's game as a replay file (from stage 1 only)\n"
            "  --replay PATH      copy the replay file into the game folder's replay/ and play\n"
            "                     it back through the title's REPLAY browser; the run ends at\n"
-           "                     the end of its record or when its game is over\n";
+           "                     the end of its record or when its game is over\n"
+           "  --attract          skip the logo and wait on the title for the attract demo; the\n"
+           "                     run ends when the demo has returned to the title\n";
 }
 
 bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::string& error) {

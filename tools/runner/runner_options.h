@@ -30,10 +30,12 @@ struct RunnerOptions {
     int startStage = 1;  // 1 a new game; above 1 a practice game of that stage
     int lastStage = 0;   // the pilot stops once this stage is cleared; 0: the start stage
     int difficulty = 1;
-    std::string recordPath;  // the pilot's game written as a replay file; "" none
-    std::string replayPath;  // "" none
+    int stageFrameLimit = 0;  // a stage not ended after this many game frames ends the run
+    std::string recordPath;   // the pilot's game written as a replay file; "" none
+    std::string replayPath;   // "" none
+    bool attract = false;     // wait on the title for the attract demo; the run ends with it
 
-    bool playsGame() const { return pilot || !replayPath.empty(); }
+    bool playsGame() const { return pilot || !replayPath.empty() || attract; }
 };
 
 // false with a message for the user; options keeps what was parsed so far.

@@ -72,9 +72,10 @@ void writeStateJson(std::FILE* out, const StateReport& r) {
                  "\"weapons\": [{\"kind\": %d, \"level\": %d}, {\"kind\": %d, \"level\": %d}], "
                  "\"rank\": %d, \"checkpoint\": %d, \"enemies\": %d, \"parts\": %d, "
                  "\"bullets\": %d, \"missiles\": %d, \"stageCleared\": %d, \"livesLost\": %d, "
+                 "\"gameFrames\": %d, "
                  "\"digest\": \"%016" PRIx64 "\"}\n",
                  r.frames, r.scene, r.stage, r.difficulty, r.score, r.hiScore, r.lives, r.bombs,
                  r.shipX, r.shipY, r.screenX, r.screenY, r.weaponKind[0], r.weaponLevel[0],
                  r.weaponKind[1], r.weaponLevel[1], r.rank, r.checkpoint, r.enemies, r.parts,
-                 r.bullets, r.missiles, r.stagesCleared, r.livesLost, r.digest);
+                 r.bullets, r.missiles, r.stagesCleared, r.livesLost, r.gameFrames, r.digest);
 }

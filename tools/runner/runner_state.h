@@ -20,7 +20,8 @@ struct StateReport {
     int checkpoint = 0;
     int enemies = 0, parts = 0, bullets = 0, missiles = 0;  // live records
     int stagesCleared = 0;                                  // stages cleared in this run
-    int livesLost = 0;  // ships lost in the game the runner plays (--pilot, --replay)
+    int livesLost = 0;   // ships lost in the game the runner plays (--pilot, --replay, --attract)
+    int gameFrames = 0;  // game frames of that game presented
     uint64_t digest = 0;
 };
 
