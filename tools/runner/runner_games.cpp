@@ -65,10 +65,18 @@ bool placeReplay(const std::string& source, int& row, std::string& error) {
 }
 
 // The settings a player would have chosen on earlier visits: the difficulty the difficulty
-// screen starts on, and the practice stage.
+// screen starts on, and the practice screen's stage and loadout.
 void chooseMenuSettings(const RunnerOptions& options) {
-    game.menu.lastDifficultyCursor = static_cast<int16_t>(options.difficulty);
-    game.menu.practiceStageIndex = static_cast<int16_t>(options.startStage - 1);
+    MenuSettings& menu = game.menu;
+    const RunnerOptions::Loadout& loadout = options.loadout;
+    menu.lastDifficultyCursor = static_cast<int16_t>(options.difficulty);
+    menu.practiceStageIndex = static_cast<int16_t>(options.startStage - 1);
+    menu.practiceRank = static_cast<int16_t>(loadout.rank);
+    menu.practiceBombs = static_cast<int16_t>(loadout.bombs);
+    for (int pod = 0; pod < 2; ++pod) {
+        menu.practiceWeaponKind[pod] = static_cast<int16_t>(loadout.weaponKind[pod]);
+        menu.practiceWeaponLevel[pod] = static_cast<int16_t>(loadout.weaponLevel[pod]);
+    }
 }
 
 bool shipAlive() {

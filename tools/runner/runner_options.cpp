@@ -127,6 +127,30 @@ bool setDifficulty(const std::string& value, RunnerOptions& options, std::string
     return false;
 }
 
+// RANK:BOMBS:LEFTKIND:LEFTLEVEL:RIGHTKIND:RIGHTLEVEL, each within the practice screen's range.
+bool setLoadout(const std::string& value, RunnerOptions& options, std::string& error) {
+    RunnerOptions::Loadout& l = options.loadout;
+    int* const fields[] = {&l.rank,           &l.bombs,         &l.weaponKind[0],
+                           &l.weaponLevel[0], &l.weaponKind[1], &l.weaponLevel[1]};
+    constexpr int kHighest[] = {99, 10, 2, 5, 2, 5};
+    size_t start = 0;
+    for (int i = 0; i < 6; ++i) {
+        const size_t end = value.find(':', start);
+        const bool last = i == 5;
+        if ((end == std::string::npos) != last ||
+            !parseInRange(value.substr(start, last ? std::string::npos : end - start), 0,
+                          kHighest[i], *fields[i])) {
+            error =
+                "--loadout needs RANK:BOMBS:LEFTKIND:LEFTLEVEL:RIGHTKIND:RIGHTLEVEL within "
+                "99:10:2:5:2:5, not '" +
+                value + "'";
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 bool setStageFrames(const std::string& value, RunnerOptions& options, std::string& error) {
     if (parseCount(value, options.stageFrameLimit) && options.stageFrameLimit > 0) return true;
     error = "--stage-frames needs a frame count above 0, not '" + value + "'";
@@ -184,6 +208,7 @@ constexpr OptionEntry kOptions[] = {
     {"--difficulty", true, setDifficulty},
     {"--record", true, setRecord},
     {"--stage-frames", true, setStageFrames},
+    {"--loadout", true, setLoadout},
     {"--attract", false, setAttract},
     {"--replay", true, setReplay},
 };
@@ -221,6 +246,9 @@ const char* runnerUsage() {
            "                     practice game of that stage)\n"
            "  --last-stage M     the pilot plays on through stage M (default: the first)\n"
            "  --difficulty D     0..3 or EASY, NORMAL, HARD, INSANE (default NORMAL)\n"
+           "  --loadout R:B:LK:LL:RK:RL\n"
+           "                     a practice game's rank setting, bombs, and left and right\n"
+           "                     weapon kind (0 RED, 1 GREEN, 2 BLUE) and level (0..5)\n"
            "  --stage-frames N   the pilot gives up a stage not ended after N game frames\n"
            "  --record PATH      write the pilot's game as a replay file (from stage 1 only)\n"
            "  --replay PATH      copy the replay file into the game folder's replay/ and play\n"

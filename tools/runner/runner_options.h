@@ -30,6 +30,14 @@ struct RunnerOptions {
     int startStage = 1;  // 1 a new game; above 1 a practice game of that stage
     int lastStage = 0;   // the pilot stops once this stage is cleared; 0: the start stage
     int difficulty = 1;
+    // The practice screen's settings for a practice game: the rank setting (the game's rank is
+    // ten times it), the bomb stock, and the left and right weapon kinds and levels.
+    struct Loadout {
+        int rank = 0;
+        int bombs = 3;
+        int weaponKind[2] = {0, 0};
+        int weaponLevel[2] = {0, 0};
+    } loadout;
     int stageFrameLimit = 0;  // a stage not ended after this many game frames ends the run
     std::string recordPath;   // the pilot's game written as a replay file; "" none
     std::string replayPath;   // "" none
