@@ -39,6 +39,7 @@ constexpr double kGapWeight = 1.0;
 constexpr double kGoalWeight = 0.3;
 constexpr double kHomeX = -200.0;
 constexpr double kHomeWeight = 0.1;
+constexpr double kHomeReach = 6.0;  // near enough home not to steer
 constexpr double kSteadiness = 2.0;
 
 struct Plan {
@@ -137,8 +138,21 @@ Choice bestMove(bool bomb, bool hasGoal, const PilotGoal& goal) {
     return best;
 }
 
+// On a quiet field the ship only goes home, low on the screen, and keeps firing.
+Plan homeward() {
+    const double x = game.ship.playerX;
+    const uint8_t move = x < kHomeX - kHomeReach ? kUp : x > kHomeX + kHomeReach ? kDown : 0;
+    return {static_cast<uint8_t>(move | kShot), static_cast<uint8_t>(move | kShot)};
+}
+
 void decide() {
     ++pilot.counters.decisions;
+    pilot.planFramesLeft = kDecideEvery;
+    if (fieldIsQuiet()) {
+        pilot.plan = homeward();
+        pilot.move = pilot.plan.rest & ~kShot;
+        return;
+    }
     PilotGoal goal;
     const bool hasGoal = findGoal(goal);
     copyGameState(pilot.start.data());
@@ -150,7 +164,6 @@ void decide() {
     }
     pilot.plan = best.plan;
     pilot.move = best.move;
-    pilot.planFramesLeft = kDecideEvery;
 }
 
 }  // namespace

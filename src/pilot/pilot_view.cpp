@@ -56,6 +56,22 @@ double nearestThreatGap() {
     return nearest;
 }
 
+bool fieldIsQuiet() {
+    for (const Enemy& e : enemies) {
+        if (e.state != 0 && (touchesShip(e.hitClass) || shootable(e.hitClass))) return false;
+    }
+    for (const EnemyBullet& b : enemyBullets) {
+        if (b.state != 0) return false;
+    }
+    for (const Missile& m : missiles) {
+        if (m.state != 0) return false;
+    }
+    for (const Item& item : game.itemTables.items) {
+        if (item.state != 0) return false;
+    }
+    return true;
+}
+
 bool findGoal(PilotGoal& goal) {
     const ShipState& ship = game.ship;
     double best = kNoThreat;

@@ -6,6 +6,10 @@
 // body that kills it on contact; large when there is none.
 double nearestThreatGap();
 
+// Nothing on the field can touch the ship or be shot, and no bullet, missile or item is out:
+// every move lives, so there is nothing to rehearse.
+bool fieldIsQuiet();
+
 // A place worth flying toward: an item to pick up (both coordinates count), else the nearest
 // target ahead of the ship to line up with (only its y counts). False when there is neither.
 struct PilotGoal {
