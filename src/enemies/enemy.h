@@ -82,6 +82,7 @@ struct Enemy {
     int32_t timeLimit = 0;
     double workReal5 = 0.0;
     int16_t workShort2 = 0;
+    int16_t walkPause = 0;  // frames a walker still stands at a turn of its path
     int16_t partCount = 0;
     int16_t extraPartCount = 0;
     // Part slots drawn under the body (parts) and over it (extraParts); -1 = empty.

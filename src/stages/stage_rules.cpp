@@ -21,15 +21,6 @@ constexpr int16_t kGeneratorRemoveMargin = 32;
 constexpr int16_t kSolid = 18;
 constexpr int16_t kOpen = 0;
 
-const int16_t* listEntries(const Enemy& owner, PartList list, int& length) {
-    if (list == PartList::Under) {
-        length = kEnemyPartList;
-        return owner.parts;
-    }
-    length = kEnemyExtraPartList;
-    return owner.extraParts;
-}
-
 // A column of the map as the loop in effect folds it; -1 outside the map.
 int foldedColumn(int column) {
     if (column < 0) return -1;
@@ -102,7 +93,7 @@ namespace {
 
 template <int N>
 void writeCircles(int16_t (&radius)[N], int16_t (&x)[N], int16_t (&y)[N],
-                  std::span<const HitCircleRow> circles) {
+                  std::span<const HitCircle> circles) {
     for (int i = 0; i < N; ++i) {
         const bool given = i < static_cast<int>(circles.size());
         radius[i] = given ? circles[i].radius : int16_t{-1};
@@ -113,11 +104,11 @@ void writeCircles(int16_t (&radius)[N], int16_t (&x)[N], int16_t (&y)[N],
 
 }  // namespace
 
-void setHitCircles(Enemy& e, std::span<const HitCircleRow> circles) {
+void setHitCircles(Enemy& e, std::span<const HitCircle> circles) {
     writeCircles(e.hitRadius, e.hitOffsetX, e.hitOffsetY, circles);
 }
 
-void setHitCircles(EnemyPart& p, std::span<const HitCircleRow> circles) {
+void setHitCircles(EnemyPart& p, std::span<const HitCircle> circles) {
     writeCircles(p.hitRadius, p.hitOffsetX, p.hitOffsetY, circles);
 }
 
@@ -136,13 +127,7 @@ bool addPartsFromTable(Enemy& owner, std::span<const PartPlacement> placements) 
 }
 
 EnemyPart* listedPart(const Enemy& owner, PartList list, int entry) {
-    int length = 0;
-    const int16_t* entries = listEntries(owner, list, length);
-    if (entry < 0 || entry >= length) return nullptr;
-    const int16_t slot = entries[entry];
-    if (slot < 0 || slot >= kPartSlots) return nullptr;
-    EnemyPart& part = enemyParts[slot];
-    return part.owner == owner.slotIndex ? &part : nullptr;
+    return fittedPart(owner, list, static_cast<int16_t>(entry));
 }
 
 int16_t listedPartState(const Enemy& owner, PartList list, int entry) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "enemies/kinds/kind_build.h"
+
 struct Enemy;
 struct EnemyPart;
 
@@ -42,18 +44,11 @@ Enemy* spawnChildEnemy(int32_t kindCode, double x, double y, int32_t angle, int1
 void setUpGenerator(Enemy& generator);
 int16_t generatorVariant(const Enemy& generator);
 
-// Hit circles as rows: radius and centre in the record's turned frame. The rest of the list is
-// cleared.
-struct HitCircleRow {
-    int16_t radius;
-    int16_t x;
-    int16_t y;
-};
-void setHitCircles(Enemy& enemy, std::span<const HitCircleRow> circles);
-void setHitCircles(EnemyPart& part, std::span<const HitCircleRow> circles);
+// Hit circles as rows; the rest of the list is cleared.
+void setHitCircles(Enemy& enemy, std::span<const HitCircle> circles);
+void setHitCircles(EnemyPart& part, std::span<const HitCircle> circles);
 
 // An enemy's parts as a table, added in table order (a parent before the parts that hang on it).
-enum class PartList : uint8_t { Under, Over };  // `parts` and `extraParts`
 struct PartPlacement {
     PartList list;
     int16_t entry;

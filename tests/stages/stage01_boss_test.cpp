@@ -74,8 +74,10 @@ TEST_F(Stage1BossTest, ShuttleTurnsWhereTheRunCountSays) {
     for (size_t i = 0; i < seen.size(); ++i) {
         // The turn comes on the first frame past the mark, within one frame's travel.
         EXPECT_NEAR(seen[i], turns[i], 2.0) << "turn " << i;
-        if (i % 2 == 0) EXPECT_LT(seen[i], turns[i]) << "turn " << i;
-        else EXPECT_GT(seen[i], turns[i]) << "turn " << i;
+        if (i % 2 == 0)
+            EXPECT_LT(seen[i], turns[i]) << "turn " << i;
+        else
+            EXPECT_GT(seen[i], turns[i]) << "turn " << i;
     }
     EXPECT_EQ(boss.workInt1, 0);  // untouched, it never transforms
 }
@@ -129,9 +131,8 @@ TEST_F(Stage1BossTest, OnlyTheArmsAndTurretBaseTakeShots) {
         bool hurts;
     };
     const Case cases[] = {
-        {"turret base", -60, 0, true},   {"upper arm", -79, -38, true},
-        {"lower arm", -79, 38, true},    {"front body", 94, 0, false},
-        {"shell pod", 22, -52, false},   {"track", 100, -64, false},
+        {"turret base", -60, 0, true}, {"upper arm", -79, -38, true}, {"lower arm", -79, 38, true},
+        {"front body", 94, 0, false},  {"shell pod", 22, -52, false}, {"track", 100, -64, false},
     };
     for (const Case& c : cases) {
         const int32_t before = boss.hitPoints;

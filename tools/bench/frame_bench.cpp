@@ -1,6 +1,8 @@
 // One game frame of a busy stage-1 scene (every tile layer on screen, both shadow passes and
 // about 400 live effects) through the headless renderer, drawn for real and with drawing
-// switched off, with and without every enemy, part, bullet, missile and shot slot in use.
+// switched off: with and without every enemy, part, bullet, missile and shot slot in use, and
+// with a crowd of real walkers and gunships under a full bullet table and the ship's fire.
+// The time of a frame without drawing is the logic's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,7 +10,11 @@
 
 #include "busy_bullets.h"
 #include "busy_enemies.h"
+#include "real_kinds.h"
 
+#include "enemies/enemy.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_part.h"
 #include "persist/balance.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -75,10 +81,22 @@ void endScene() {
     disableHeadless();
 }
 
-void gameFrameOnBusyScene(benchmark::State& state) {
-    const bool pixels = state.range(0) != 0;
-    // Every enemy, part, bullet, missile and shot slot in use as well: the worst frame.
-    const bool fullTables = state.range(1) != 0;
+// The live records after the last frame, so the figures say what the frame carried.
+void countLiveRecords(benchmark::State& state) {
+    int live[3] = {};
+    for (const Enemy& e : enemies)
+        live[0] += e.state != 0;
+    for (const EnemyPart& p : enemyParts)
+        live[1] += p.state != 0;
+    for (const EnemyBullet& b : enemyBullets)
+        live[2] += b.state != 0;
+    state.counters["enemies"] = live[0];
+    state.counters["parts"] = live[1];
+    state.counters["bullets"] = live[2];
+}
+
+// Runs the benchmark's frames over the busy scene; keepBusy tops up the tables before each.
+void benchFrames(benchmark::State& state, bool pixels, void (*keepBusy)()) {
     if (!startScene(pixels)) {
         state.SkipWithError("the game folder or the headless platform is not available");
         return;
@@ -86,17 +104,39 @@ void gameFrameOnBusyScene(benchmark::State& state) {
     for (auto _ : state) {
         game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
         keepEffectsBusy();
-        if (fullTables) {
-            keepEnemiesBusy();
-            keepBulletsBusy();
-            keepMissilesBusy();
-            keepShotsBusy();
-        }
+        keepBusy();
         clearDrawTarget();
         gameFrame();
         flipScreen();
     }
+    countLiveRecords(state);
     endScene();
+}
+
+void nothingMore() {}
+
+// Every enemy, part, bullet, missile and shot slot in use: the worst the tables can hold.
+void fillEveryTable() {
+    keepEnemiesBusy();
+    keepBulletsBusy();
+    keepMissilesBusy();
+    keepShotsBusy();
+}
+
+// Real kinds, which spend their frame on their own routines: legs, guns, pods and aim.
+void fillWithRealKinds() {
+    keepRealKindsBusy();
+    keepBulletsBusy();
+    keepShotsBusy();
+}
+
+void gameFrameOnBusyScene(benchmark::State& state) {
+    const bool fullTables = state.range(1) != 0;
+    benchFrames(state, state.range(0) != 0, fullTables ? &fillEveryTable : &nothingMore);
+}
+
+void gameFrameWithRealKinds(benchmark::State& state) {
+    benchFrames(state, state.range(0) != 0, &fillWithRealKinds);
 }
 
 }  // namespace
@@ -108,5 +148,7 @@ BENCHMARK(gameFrameOnBusyScene)
     ->Args({0, 1})
     ->ArgNames({"pixels", "full"})
     ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(gameFrameWithRealKinds)->Arg(1)->Arg(0)->ArgName("pixels")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -22,7 +22,7 @@ loop 4 6
 enemy 5 2 kind=65 image=3 restart
 enemy 1 4 kind=0 image=5 heading=4 edge=place lead=4
 enemy 3 4 kind=1000 edge=left heading=0 restart
-enemy 2 4 kind=200 heading=0
+enemy 2 4 kind=170 heading=0
 )";
 
 struct Compiled {
@@ -75,7 +75,7 @@ TEST(Mapc, SmallStageCompilesToHandCheckedCells) {
         {3, 5, 2, 0x0402, "kind 65 as chip 66"},
         {3, 1, 4, 0x0001, "kind 0 as chip 1"},
         {3, 3, 4, 0x3E09, "kind 1000 as chip 1001"},
-        {3, 2, 4, 0x0C09, "kind 200 as chip 201"},
+        {3, 2, 4, 0x0A0B, "kind 170 as chip 171"},
         {3, 0, 0, 0x0000, "no enemy"},
         {4, 0, 0, 0x0402, "speed marker 66 in row 0"},
         {4, 7, 5, 0x020E, "sky mode marker 46 in the last row"},
@@ -164,26 +164,64 @@ TEST(Mapc, BackdropRepeatsItsPicture) {
     EXPECT_EQ(compiledCell(c.map, 1, 20, 7), 1 * 16 + 4);
 }
 
-TEST(Mapc, RejectsBadSources) {
+// A cue takes a free cell of its column, here past the enemy of row 0 and the target marker
+// that went to row 1; its cue number is the cell's event code.
+TEST(Mapc, MusicCuePlacesTheCueKindInAFreeCellOfItsColumn) {
+    const Compiled c = compile(
+        "stage 1\nsize 4 3\nenemy 2 0 kind=64\ntarget 2\nmusic 2 1 restart\nmusic 3 0\n");
+    ASSERT_TRUE(c.ok) << c.error;
+    const Cell cells[] = {
+        {4, 2, 1, chipCell(81), "the target marker"},
+        {3, 2, 2, chipCell(88), "the cue's kind code 87 in the last free row"},
+        {4, 2, 2, chipCell(97), "cue 1 as event code 97"},
+        {4, 1, 2, chipCell(26), "its restart flag from the left neighbour: its own cell is taken"},
+        {5, 2, 2, chipCell(8), "entering at the leading edge with the default heading"},
+        {3, 3, 0, chipCell(88), "cue 0 in the first row of an empty column"},
+        {4, 3, 0, chipCell(0), "cue 0 needs no event code"},
+    };
+    for (const Cell& cell : cells)
+        EXPECT_EQ(compiledCell(c.map, cell.layer, cell.column, cell.row), cell.value)
+            << "layer " << cell.layer << " (" << cell.column << ", " << cell.row
+            << "): " << cell.why;
+}
+
+TEST(Mapc, RejectsBadSourcesNamingTheLine) {
     const struct {
         const char* source;
         const char* expected;
     } cases[] = {
-        {"stage 12\nsize 10 35\n", "stage is 1..11"},
-        {"stage 1\nfill grass\n", "'size' must come before"},
-        {"stage 1\nsize 10 35\nfill deck\n", "no surface 'deck'"},
-        {"stage 7\nsize 10 35\nwall rock rect 0 0 1 1\n", "no wall 'rock'"},
-        {"stage 1\nsize 10 35\nenemy 10 3 kind=1\n", "column 10 outside"},
-        {"stage 1\nsize 10 35\nenemy 1 3\n", "enemy needs kind"},
-        {"stage 1\nsize 10 35\nenemy 1 3 kind=1 edge=place lead=3\n", "lead is even"},
-        {"stage 1\nsize 10 35\nenemy 1 3 kind=1 lead=4\n", "needs edge=place"},
-        {"stage 1\nsize 10 35\nenemy 1 3 kind=1\nenemy 1 3 kind=2\n", "two enemies"},
-        {"stage 1\nsize 4 3\npath 1 1 4\npath 1 1 5\n", "two markers"},
-        {"stage 1\nsize 4 3\nwall concrete rect 0 0 4 3\npath 1 1 2\n", "must have no wall"},
-        {"stage 1\nsize 4 3\nstop 1\ntarget 1\n", "no open cell"},
-        {"stage 1\nsize 4 3\nloop 1 2\nloop 1 2\nloop 1 2\n", "at most 2 loops"},
-        {"stage 1\nsize 4 3\nzigzag 1\n", "unknown command"},
-        {"backdrop 6\nsize 33 12\n", "1..32 columns"},
+        {"stage 12\nsize 10 35\n", "line 1: stage is 1..11"},
+        {"stage 1\nfill grass\n", "line 2: 'size' must come before"},
+        {"stage 1\nsize 10 35\nfill deck\n", "line 3: chip set 1 has no surface 'deck'"},
+        {"stage 7\nsize 10 35\nwall rock rect 0 0 1 1\n", "line 3: chip set 7 has no wall 'rock'"},
+        {"stage 1\nsize 10 35\nenemy 10 3 kind=1\n", "line 3: column 10 outside"},
+        {"stage 1\nsize 10 35\nenemy 1 3\n", "line 3: enemy needs kind"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=4095\n", "line 3: enemy needs kind=0..4094"},
+        {"stage 1\nsize 10 35\n\n# kinds 16..21 do nothing\nenemy 1 3 kind=80\n",
+         "line 5: unknown kind code 80 (kind 16 has no behaviour)"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=11\n", "line 3: unknown kind code 11 (kind 35"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=1035\n", "line 3: unknown kind code 1035"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=65 image=6\n", "line 3: kind 1 has images 0..5"},
+        {"stage 2\nsize 10 35\nenemy 1 3 kind=173 image=3\n", "line 3: kind 13 has images 0..2"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=87 image=6\n", "line 3: kind 23 has images 0..5"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=1 heading=16\n", "line 3: heading is 0..15"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=1 image=-1\n", "line 3: image is 0..15"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=1 speed=2\n", "line 3: unknown enemy option"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=1 edge=place lead=3\n", "line 3: lead is even"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=1 lead=4\n", "line 3: a lead other than 0"},
+        {"stage 1\nsize 10 35\nenemy 1 3 kind=1\nenemy 1 3 kind=2\n", "line 4: two enemies"},
+        {"stage 1\nsize 10 35\nmusic 3 6\n", "line 3: cue is 0..4 (a track) or 5"},
+        {"stage 1\nsize 10 35\nmusic 10 1\n", "line 3: column 10 outside"},
+        {"stage 1\nsize 10 35\nmusic 3 1 again\n", "line 3: usage: music COLUMN CUE"},
+        {"stage 1\nsize 4 1\nenemy 2 0 kind=64\nmusic 2 0\n", "line 4: no free cell left"},
+        {"stage 1\nsize 4 3\npath 1 1 4\npath 1 1 5\n", "line 4: two markers"},
+        {"stage 1\nsize 4 3\npath 1 1 16\n", "line 3: path direction is 0..15"},
+        {"stage 1\nsize 4 3\nwall concrete rect 0 0 4 3\npath 1 1 2\n",
+         "line 4: a path cell must have no wall"},
+        {"stage 1\nsize 4 3\nstop 1\ntarget 1\n", "line 4: no open cell"},
+        {"stage 1\nsize 4 3\nloop 1 2\nloop 1 2\nloop 1 2\n", "line 5: at most 2 loops"},
+        {"stage 1\nsize 4 3\nzigzag 1\n", "line 3: unknown command"},
+        {"backdrop 6\nsize 33 12\n", "line 2: a backdrop is 1..32 columns"},
     };
     for (const auto& c : cases) {
         const Compiled result = compile(c.source);

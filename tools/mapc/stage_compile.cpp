@@ -127,16 +127,39 @@ struct Builder {
         return fullBlock ? base : base + 3;
     }
 
-    bool placements() {
-        for (const Placement& p : d.placements) {
-            const int i = cellIndex(p.column, p.row);
-            if (placed[i]) return fail(p.line, "two enemies in one cell");
-            placed[i] = true;
-            put(kKinds, p.column, p.row, chipCell(p.kindCode + 1));
-            const int g = spawnParams(p);
-            put(kParams, p.column, p.row, chipCell(g == 0 ? 208 : g));
+    void placeEnemy(const Placement& p) {
+        placed[cellIndex(p.column, p.row)] = true;
+        put(kKinds, p.column, p.row, chipCell(p.kindCode + 1));
+        const int g = spawnParams(p);
+        put(kParams, p.column, p.row, chipCell(g == 0 ? 208 : g));
+    }
+
+    // A free cell of the placement's column for one placed in any row: no enemy, and no
+    // marker when its image needs the cell's event code.
+    int freeRow(const Placement& p) const {
+        for (int r = 0; r < d.height; ++r) {
+            const int i = cellIndex(p.column, r);
+            if (!placed[i] && (p.image == 0 || !claimed[i])) return r;
         }
+        return -1;
+    }
+
+    bool placements() {
+        std::vector<Placement> all;
         for (const Placement& p : d.placements) {
+            if (p.row == kAnyRow) continue;
+            if (placed[cellIndex(p.column, p.row)]) return fail(p.line, "two enemies in one cell");
+            placeEnemy(p);
+            all.push_back(p);
+        }
+        for (Placement p : d.placements) {
+            if (p.row != kAnyRow) continue;
+            p.row = freeRow(p);
+            if (p.row < 0) return fail(p.line, "no free cell left in this column");
+            placeEnemy(p);
+            all.push_back(p);
+        }
+        for (const Placement& p : all) {
             const int i = cellIndex(p.column, p.row);
             if (p.image == 0) continue;
             if (claimed[i])
@@ -146,7 +169,7 @@ struct Builder {
                                           : (7 + shape / 16 * 3 + shape % 16 - 1) * 16 + p.image);
             claimed[i] = true;
         }
-        for (const Placement& p : d.placements)
+        for (const Placement& p : all)
             if (p.restart && !flagRestart(p)) return false;
         return true;
     }

@@ -11,7 +11,9 @@ inline constexpr int kMaxColumns = 1000;
 inline constexpr int kMaxRows = 35;
 inline constexpr uint8_t kNone = 0xFF;
 
-// An enemy placed in the map.
+inline constexpr int kAnyRow = -1;
+
+// An enemy placed in the map; one placed in kAnyRow takes a free cell of its column.
 struct Placement {
     int column = 0;
     int row = 0;

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "kind_codes.h"
+
 namespace {
 
 using Tokens = std::vector<std::string>;
@@ -167,6 +169,7 @@ struct Parser {
         if (op == "block") return blockCommand(t, dc, dr);
         if (op == "decal") return decalCommand(t, dc, dr);
         if (op == "enemy") return enemyCommand(t, dc, dr);
+        if (op == "music") return musicCommand(t, dc);
         if (op == "path" || op == "pathend") {
             if (!numbers(t, 1, op == "path" ? 3 : 2, a)) return false;
             const int c = a[0] + dc, r = a[1] + dr;
@@ -300,11 +303,34 @@ struct Parser {
             return fail("enemy needs kind=0..4094");
         if (p.heading < 0 || p.heading > 15) return fail("heading is 0..15");
         if (p.image < 0 || p.image > 15) return fail("image is 0..15");
+        const std::string problem = placementProblem(stage->stage, p.kindCode, p.image);
+        if (!problem.empty()) return fail(problem);
         // Only "place" has a free lead; the screen edges fix it (0 on the right, 20 on the left).
         if (p.edge == 1 && !haveLead) p.lead = 20;
         if (p.lead < 0 || p.lead > 20 || p.lead % 2 != 0) return fail("lead is even, 0..20");
         if ((p.edge == -1 && p.lead != 0) || (p.edge == 1 && p.lead != 20))
             return fail("a lead other than 0 (right edge) or 20 (left edge) needs edge=place");
+        stage->placements.push_back(p);
+        return true;
+    }
+
+    // The cue takes any cell of its column that no other enemy uses; it switches the tune when
+    // the column reaches the screen's leading edge.
+    bool musicCommand(const Tokens& t, int dc) {
+        int a[2];
+        const bool restart = t.size() == 4 && t[3] == "restart";
+        if ((t.size() != 3 && !restart) || !numbers(t, 1, 2, a))
+            return fail("usage: music COLUMN CUE [restart]");
+        if (!inColumns(a[0] + dc)) return false;
+        if (a[1] < 0 || a[1] > kLastMusicCue)
+            return fail("cue is 0..4 (a track) or 5 (fade out and stop)");
+        Placement p;
+        p.line = line;
+        p.column = a[0] + dc;
+        p.row = kAnyRow;
+        p.kindCode = kMusicCueCode;
+        p.image = a[1];
+        p.restart = restart;
         stage->placements.push_back(p);
         return true;
     }

@@ -2,6 +2,8 @@
 // the items the player collects when they are destroyed.
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
+#include "enemies/kinds/ground_movement.h"
+#include "enemies/kinds/kind_build.h"
 #include "enemies/kinds/kind_routines.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
@@ -13,10 +15,8 @@
 namespace {
 
 constexpr int32_t kFittingKind = 1;
-constexpr int32_t kExhaustKind = 22;
 constexpr int32_t kBoxShadowImage = 1;
 constexpr int32_t kTurretImage = 0;
-constexpr int32_t kLargeFlame = 200;
 constexpr int kLowItems = 1;  // medals lie under the airborne enemies
 constexpr int kHighItems = 0;
 
@@ -27,6 +27,9 @@ enum ItemKind : int32_t {
     kWeaponRecovery = 9,
 };
 
+// A carrier whose item is this takes it from the power-up cycle when it is destroyed.
+constexpr int32_t kNextPowerUp = -1;
+
 // Power-up colours in the order carriers release them: left RED, right RED, left GREEN, ...
 constexpr int32_t kPowerUpCycle[] = {0, 3, 1, 4, 2, 5};
 constexpr int16_t kPowerUpCycleLength = 6;
@@ -36,65 +39,54 @@ int32_t mapHeadingStep(const Enemy& e) {
     return e.drawAngle / 64;
 }
 
-// A ground object sits `margin` right of its map cell's left edge, or just outside the right
-// edge when it enters from there.
-void placeOnGround(double margin, Enemy& e) {
-    if (e.placedFromMap != 1) return;
-    e.placedFromMap = 0;
-    e.x = e.entryEdge == -1 ? 320.0 + margin : e.x + margin;
-    e.entryEdge = 0;
-}
-
 void setUpMedalBox(Enemy& e) {
-    e.state = 2;
+    constexpr HitCircle kBox{23, 0, 0};
+    setUpBody(e, 64, {&kBox, 1}, 32, 64);
     e.hitClass = 3;
-    setEnemyHitPoints(e.rankAtSpawn, e, 64);
-    e.hitRadius[0] = 23;
-    e.visibleMargin = 32;
-    e.removeMargin = 64;
     e.shadowOffset = -1;
-    placeOnGround(32.0, e);
+    placeOnGround(32.0, 0.0, e);
     e.workInt3 = mapHeadingStep(e) == 10 ? kLargeMedal : kSmallMedal;
     addPart(0, 0, e, kFittingKind, nullptr, kBoxShadowImage, 0.0, 0.0);
 }
 
-// Heading rules first; a life just lost brings the weapon recovery; otherwise the next colour.
-int32_t carrierItem(const Enemy& e) {
-    const int32_t step = e.workInt3;
+// The item a carrier aircraft's map heading fixes, or kNextPowerUp.
+int32_t fixedCarrierItem(const Enemy& e) {
+    const int32_t step = mapHeadingStep(e);
     if (step == 9) return kWeaponRecovery;
     if (step == 8 || step == 10 || step == 11) return kBombItem;
+    return kNextPowerUp;
+}
+
+// A fixed item first; a life just lost brings the weapon recovery; otherwise the next colour.
+int32_t carrierItem(const Enemy& e) {
+    if (e.workInt3 != kNextPowerUp) return e.workInt3;
     GameValues& values = game.play.values;
     if (values.lifeLostMark == 1 && game.ship.deathTimer == 0) {
         values.lifeLostMark = 0;
         return kWeaponRecovery;
     }
     // The cycle comes back from save slots too; any value still picks a colour.
-    const int16_t cycle = (values.itemCycle % kPowerUpCycleLength + kPowerUpCycleLength) %
-                          kPowerUpCycleLength;
+    const int16_t cycle =
+        (values.itemCycle % kPowerUpCycleLength + kPowerUpCycleLength) % kPowerUpCycleLength;
     values.itemCycle = static_cast<int16_t>((cycle + 1) % kPowerUpCycleLength);
     return kPowerUpCycle[cycle];
 }
 
+// Its two turrets sit on the engine pods, over the flames.
+constexpr HitCircle kCarrierHull[] = {{27, 21, -61}, {27, 21, 61}, {40, 8, 0}, {13, -43, 0}};
+constexpr Fitting kCarrierParts[] = {
+    {PartList::Under, 0, kExhaustFlameKind, kLargeFlame, 21.0, -60.0},
+    {PartList::Under, 1, kExhaustFlameKind, kLargeFlame, 21.0, 60.0},
+    {PartList::Over, 0, kFittingKind, kTurretImage, 21.0, -60.0},
+    {PartList::Over, 1, kFittingKind, kTurretImage, 21.0, 60.0},
+};
+
 void setUpItemCarrier(Enemy& e) {
-    e.state = 2;
-    setEnemyHitPoints(e.rankAtSpawn, e, 280);
-    constexpr int16_t kCircles[4][3] = {{27, 21, -61}, {27, 21, 61}, {40, 8, 0}, {13, -43, 0}};
-    for (int i = 0; i < 4; ++i) {
-        e.hitRadius[i] = kCircles[i][0];
-        e.hitOffsetX[i] = kCircles[i][1];
-        e.hitOffsetY[i] = kCircles[i][2];
-    }
-    e.visibleMargin = 96;
-    e.removeMargin = 192;
+    setUpBody(e, 280, kCarrierHull, 96, 192);
     placeAtMapEdge(96.0, e);
-    e.shadowOffset = 64;
-    e.shadowScale = 0.6;
-    e.workInt3 = mapHeadingStep(e);
-    for (int16_t side = 0; side < 2; ++side) {
-        const double y = side == 0 ? -60.0 : 60.0;
-        if (addPart(512, side, e, kExhaustKind, nullptr, kLargeFlame, 21.0, y) < 0) return;
-        if (addExtraPart(512, side, e, kFittingKind, nullptr, kTurretImage, 21.0, y) < 0) return;
-    }
+    castFlyingShadow(e);
+    e.workInt3 = fixedCarrierItem(e);
+    if (!addFittings(e, kCarrierParts, 512)) return;
     e.drawAngle = 512;
     e.direction = e.y > 0.0 ? 640 : 384;
     e.speed = 2.2;

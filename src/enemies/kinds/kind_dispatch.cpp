@@ -26,27 +26,24 @@ struct KindRow {
 using EnemyRow = KindRow<Enemy>;
 using PartRow = KindRow<EnemyPart>;
 
-constexpr Routine<Enemy> kEnemyStandIn = &commonEnemyKindStandIn;
-constexpr Routine<EnemyPart> kPartStandIn = &commonPartKindStandIn;
-
 constexpr EnemyRow kEnemyKinds[kSharedKinds] = {
-    {&updateDivingFighter, nullptr},  // 0 diving fighter
-    {kEnemyStandIn, nullptr},         // 1 path-following ground vehicle
-    {&updateMedalBox, nullptr},       // 2 medal box
-    {&updateItemCarrier, nullptr},    // 3 item carrier
-    {kEnemyStandIn, nullptr},         // 4 gun emplacement
-    {kEnemyStandIn, kEnemyStandIn},   // 5 gunship
-    {kEnemyStandIn, nullptr},         // 6 tank
-    {kEnemyStandIn, kEnemyStandIn},   // 7 heavy tank
-    {kEnemyStandIn, nullptr},         // 8 fighter with a flown break-off
-    {kEnemyStandIn, nullptr},         // 9 spinning swooper
-    {kEnemyStandIn, nullptr},         // 10 four-legged walker
-    {kEnemyStandIn, nullptr},         // 11 six-legged walker
-    {kEnemyStandIn, nullptr},         // 12 hunter
-    {kEnemyStandIn, kEnemyStandIn},   // 13 ground vehicle; late set: chasing fighter
-    {kEnemyStandIn, nullptr},         // 14 heavy fighter
-    {kEnemyStandIn, nullptr},         // 15 small fighter
-    {nullptr, nullptr},               // 16..21 have no routine
+    {&updateDivingFighter, nullptr},                // 0 diving fighter
+    {&updateGroundVehicle, nullptr},                // 1 path-following ground vehicle
+    {&updateMedalBox, nullptr},                     // 2 medal box
+    {&updateItemCarrier, nullptr},                  // 3 item carrier
+    {&updateGunEmplacement, nullptr},               // 4 gun emplacement
+    {&updateGunship, &updateLateGunship},           // 5 gunship
+    {&updateStarGunTank, nullptr},                  // 6 tank
+    {&updateHeavyTank, &updateLateHeavyTank},       // 7 heavy tank
+    {&updateDivingFighter, nullptr},                // 8 fighter with a flown break-off
+    {&updateSwooper, nullptr},                      // 9 spinning swooper
+    {&updateFourLeggedWalker, nullptr},             // 10 four-legged walker
+    {&updateSixLeggedWalker, nullptr},              // 11 six-legged walker
+    {&updateHunter, nullptr},                       // 12 hunter
+    {&updateGroundVehicle, &updateChasingFighter},  // 13 ground vehicle; late: chasing fighter
+    {&updateRetreatingFighter, nullptr},            // 14 heavy fighter
+    {&updateRetreatingFighter, nullptr},            // 15 small fighter
+    {nullptr, nullptr},                             // 16..21 have no routine
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
@@ -63,8 +60,8 @@ constexpr PartRow kPartKinds[kSharedKinds] = {
     {&updateGunshipPod, &updateLateGunshipFitting},  // 3 gun pods (late set: pods and guns)
     {&updateTankHatch, nullptr},                     // 4 hatch and star gun
     {&updateHeavyTankGun, &updateLateHeavyTankGun},  // 5 heavy tank guns and hatch
-    {kPartStandIn, nullptr},                         // 6 four-legged walker
-    {kPartStandIn, nullptr},                         // 7 six-legged walker
+    {&updateFourLeggedWalkerPart, nullptr},          // 6 four-legged walker
+    {&updateSixLeggedWalkerPart, nullptr},           // 7 six-legged walker
     {&updateVehicleTurret, nullptr},                 // 8 vehicle turret
     {nullptr, nullptr},                              // 9..16 have no routine
     {nullptr, nullptr},

@@ -26,7 +26,9 @@ void fall(Enemy& e) {
     if (e.speed < 3.6) e.speed = approach(e.speed, 0.125, 3.6);
     // The velocity of this frame was taken before the speed changed.
     e.scalePercent = approach(e.scalePercent, 0.8, kGroundScale);
-    e.shadowOffset = static_cast<int16_t>((e.scalePercent - kGroundScale) * e.phase / 40.0);
+    // A wreck of an enemy that cast no shadow casts none either.
+    if (e.phase >= 0)
+        e.shadowOffset = static_cast<int16_t>((e.scalePercent - kGroundScale) * e.phase / 40.0);
     if (e.scalePercent <= kGroundScale) e.state = 3;
     if (e.age % kSmokeEvery == 0 && e.scalePercent >= kSmokeUntilScale) {
         spawnEffect(largeWreck(e) ? 2 : 3, e.x, e.y, 0, 0.0, 1.0, 1, nextRandom() % 1024);

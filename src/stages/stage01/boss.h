@@ -11,12 +11,12 @@ struct EnemyPart;
 
 // The transformation phase, kept in the hull's workInt1: the parts read it and advance it.
 enum BossTransformPhase : int32_t {
-    kArmsFolded = 0,      // arm guns and fan gun fire; pods fire while the boss shuttles
-    kArmsSlideOut = 1,    // both arms slide outward
-    kFirstArmTurns = 2,   // arm 0 swings about
-    kBodyExtends = 3,     // the front body extends while arm 1 swings about
-    kTurretTurns = 4,     // the turret base turns round toward -x
-    kTransformed = 5,     // body drawn back, turret tracks the player, its guns fire
+    kArmsFolded = 0,     // arm guns and fan gun fire; pods fire while the boss shuttles
+    kArmsSlideOut = 1,   // both arms slide outward
+    kFirstArmTurns = 2,  // arm 0 swings about
+    kBodyExtends = 3,    // the front body extends while arm 1 swings about
+    kTurretTurns = 4,    // the turret base turns round toward -x
+    kTransformed = 5,    // body drawn back, turret tracks the player, its guns fire
 };
 
 // The hull's movement phase, kept in its workShort.

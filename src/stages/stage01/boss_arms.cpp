@@ -38,22 +38,13 @@ constexpr double kGunBulletSpeed = 3.6;
 constexpr int16_t kMuzzleInset = 8;
 constexpr int16_t kShotMargin = 64;
 
-// Two circles along each arm, mirrored for the second.
-struct ArmCircle {
-    int16_t radius;
-    int16_t x;
-    int16_t y;
-};
-constexpr ArmCircle kArmCircles[] = {{40, -88, -22}, {38, -33, -17}};
+// Two circles along each arm; the second arm mirrors the first.
+constexpr HitCircle kArmCircles[2][2] = {{{40, -88, -22}, {38, -33, -17}},
+                                         {{40, -88, 22}, {38, -33, 17}}};
 
 void setUpArm(EnemyPart& p) {
     p.visibleMargin = 160;
-    const int16_t side = p.imageIndex == kFirstArm ? 1 : -1;
-    for (int i = 0; i < 2; ++i) {
-        p.hitRadius[i] = kArmCircles[i].radius;
-        p.hitOffsetX[i] = kArmCircles[i].x;
-        p.hitOffsetY[i] = static_cast<int16_t>(side * kArmCircles[i].y);
-    }
+    setHitCircles(p, kArmCircles[p.imageIndex == kFirstArm ? 0 : 1]);
     p.hitClass = 3;
     p.ownHitPoints = 0;
 }
@@ -139,8 +130,10 @@ void runArmGun(EnemyPart& p) {
 void stage1BossArm(EnemyPart& p) {
     const bool gun = p.imageIndex == kArmGun || p.imageIndex == kGoneGun;
     if (p.state == kStateSpawned) {
-        if (gun) p.visibleMargin = 32;
-        else setUpArm(p);
+        if (gun)
+            p.visibleMargin = 32;
+        else
+            setUpArm(p);
         p.state = kStateActive;
         return;
     }

@@ -105,7 +105,7 @@ void runPod(EnemyPart& p) {
         return;
     }
     if (p.workInt1 % kStepFrames == 0) p.imageIndex = std::min(p.imageIndex + 1, kPodOpen);
-    if (p.imageIndex != kPodOpen || !shuttling) return;
+    if (p.imageIndex != kPodOpen) return;  // a cycle runs only while the boss shuttles
     if (p.workInt2 % fireInterval(4, 90, p.rankAtSpawn) == 0) {
         fireVolley(p, *boss);
         p.workInt4 += 1;
@@ -166,8 +166,10 @@ void runFanGun(EnemyPart& p) {
         p.workShort = 1;
         p.workInt1 = 0;
     }
-    if (p.workShort == 0) windDown(p);
-    else spinAndFire(p);
+    if (p.workShort == 0)
+        windDown(p);
+    else
+        spinAndFire(p);
     if (body == nullptr) return;
     p.hitFlash = body->hitFlash;
     body->workInt2 = p.workInt1;
@@ -208,9 +210,12 @@ void stage1BossBody(EnemyPart& p) {
             setUp(p, role);
             break;
         case kStateActive:
-            if (role == BodyRole::Front) runFrontBody(p);
-            else if (role == BodyRole::Pod) runPod(p);
-            else runFanGun(p);
+            if (role == BodyRole::Front)
+                runFrontBody(p);
+            else if (role == BodyRole::Pod)
+                runPod(p);
+            else
+                runFanGun(p);
             break;
         case kStateDestroyed:
             fall(p, role);

@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_part.h"
+#include "enemies/kinds/track_step.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage01/boss.h"
@@ -36,6 +37,8 @@ constexpr int32_t kLongRun = 4;
 constexpr int16_t kEffectLayer = 2;
 constexpr int16_t kWreckImage = 1;
 constexpr int16_t kBossShadow = 10;
+constexpr int16_t kTreadPerPixel = 19;
+constexpr double kTreadScale = 300.0;
 
 constexpr int16_t kArmGunEntries[] = {6, 7};
 
@@ -64,9 +67,9 @@ constexpr PartPlacement kParts[] = {
     {O, 14, kBossOverlayKind, kTurretGun, 25, 19, 0, kOnOwner},
 };
 
-// Instance 0 starts above the centre row, instance 1 on or below it (kept in workInt3).
-int32_t& instance(Enemy& e) {
-    return e.workInt3;
+// Instance 0 starts above the centre row, instance 1 on or below it; kept in workInt3.
+int instance(const Enemy& e) {
+    return e.workInt3 == 0 ? 0 : 1;
 }
 
 void setUp(Enemy& e) {
@@ -78,7 +81,7 @@ void setUp(Enemy& e) {
     e.visibleMargin = 128;
     e.removeMargin = -1;
     e.shadowOffset = kBossShadow;
-    instance(e) = e.y < 0.0 ? 0 : 1;
+    e.workInt3 = e.y < 0.0 ? 0 : 1;
     if (instance(e) == 1) e.timeLimit = game.stageShared.bossTimeShared[0];
     if (!addPartsFromTable(e, kParts)) return;
     e.speed = kDriveSpeed;
@@ -192,29 +195,19 @@ void stage1Boss(Enemy& e) {
         default:
             break;
     }
-    const int32_t i = instance(e) == 0 ? 0 : 1;
-    game.stageShared.bossTimeShared[i] = static_cast<int16_t>(e.timeLimit);
+    game.stageShared.bossTimeShared[instance(e)] = static_cast<int16_t>(e.timeLimit);
     if (e.timeLimit > 0) e.timeLimit -= 1;
 }
 
-// The two treads, drawn three times their size; once the boss is destroyed they lie still on
-// the ground until the wreck is gone.
-// TEMPORARY until the shared tread step lands: no tread animation yet.
+// The two treads, drawn three times their size; their images follow the ground the boss drives
+// over, and once it is destroyed they lie still on the ground until the wreck is gone.
 void stage1BossTrack(EnemyPart& p) {
     if (p.state == kStateSpawned) {
         p.visibleMargin = 128;
         p.hitPoints = -1;
         p.hitClass = 0;
-        p.workInt3 = p.imageIndex;
+        p.workInt3 = p.imageIndex;  // the base column
         p.imageIndex = 0;
-        p.scalePercent = 300;
-        p.state = kStateActive;
-        return;
     }
-    if (p.state == kStateActive) {
-        attachToOwner(p);
-        return;
-    }
-    p.state = kStateDying;
-    moveWithGround(p.x);
+    trackStep(kTreadPerPixel, false, kTreadScale, p);
 }

@@ -23,7 +23,7 @@ constexpr int16_t kEffectLayer = 2;
 constexpr double kTurretTurnRate = 3.2;
 constexpr double kFacingForward = 512.0;
 constexpr double kNearlyRound = 256.0;
-constexpr int16_t kBaseRadius = 48;
+constexpr HitCircle kBaseCircle[] = {{48, 0, 0}};
 // A gun's pulse: it fires on the sixth frame of twelve.
 constexpr int32_t kPulseShot = 6;
 constexpr int32_t kPulseEnd = 12;
@@ -42,9 +42,7 @@ int32_t& fireCounter(EnemyPart& p) {
 
 void setUpBase(EnemyPart& p) {
     p.visibleMargin = 64;
-    p.hitRadius[0] = kBaseRadius;
-    p.hitOffsetX[0] = 0;
-    p.hitOffsetY[0] = 0;
+    setHitCircles(p, kBaseCircle);
     p.hitClass = 3;
     p.ownHitPoints = 0;
 }
@@ -108,17 +106,23 @@ void stage1BossTurret(EnemyPart& p) {
     const bool base = p.imageIndex == kTurretBase;
     switch (p.state) {
         case kStateSpawned:
-            if (base) setUpBase(p);
-            else p.visibleMargin = 64;
+            if (base)
+                setUpBase(p);
+            else
+                p.visibleMargin = 64;
             p.state = kStateActive;
             break;
         case kStateActive:
-            if (base) runBase(p);
-            else runGun(p);
+            if (base)
+                runBase(p);
+            else
+                runGun(p);
             break;
         case kStateDestroyed:
-            if (base) fallBase(p);
-            else p.state = kStateFree;
+            if (base)
+                fallBase(p);
+            else
+                p.state = kStateFree;
             break;
         default:
             break;

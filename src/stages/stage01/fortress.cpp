@@ -166,7 +166,7 @@ void setUpGun(EnemyPart& p) {
         return;
     }
     setPartHitPoints(p.rankAtSpawn, p, b.hitPointBase);
-    const HitCircleRow circle[] = {{b.radius, 0, 0}};
+    const HitCircle circle[] = {{b.radius, 0, 0}};
     setHitCircles(p, circle);
     p.hitClass = 3;
     p.ownHitPoints = 1;

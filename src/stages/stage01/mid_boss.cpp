@@ -26,7 +26,7 @@ constexpr double kGrowStep = 0.15;
 // Once the screen's far edge is this far into the map, the mid-boss gives up and leaves.
 constexpr double kLeaveAtMapX = 5375.0;
 
-constexpr HitCircleRow kCircles[] = {
+constexpr HitCircle kCircles[] = {
     {96, 32, 0},   {64, 32, -128}, {64, 32, 128}, {64, 32, -224},
     {64, 32, 244}, {60, 25, -279}, {60, 25, 279},
 };

@@ -184,7 +184,7 @@ void setUpMidBossPart(EnemyPart& p) {
     if (p.imageIndex == kSweepingGun) p.drawAngle = p.direction = 512.0;
     if (p.imageIndex >= kHatchClosed && p.imageIndex < kAimedGunClosed) {
         setPartHitPoints(p.rankAtSpawn, p, 480);
-        const HitCircleRow circle[] = {{32, 0, 0}};
+        const HitCircle circle[] = {{32, 0, 0}};
         setHitCircles(p, circle);
         p.ownHitPoints = 1;
     }

@@ -29,7 +29,7 @@ struct VehicleBuild {
     double trackY;
     int32_t trackVariant;  // scale in percent x 100 + first image column
     int32_t hitPointBase;
-    HitCircleRow circles[2];
+    HitCircle circles[2];
 };
 
 // Images 0 and 2 are the small vehicle (2 stands still), image 1 the large one.
