@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "enemies/enemy.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_part.h"
 #include "pilot/pilot.h"
 #include "platform/headless.h"
 #include "platform/keycodes.h"
@@ -45,13 +47,13 @@ extern "C" void* realloc(void* block, size_t size) {
 
 namespace {
 
-constexpr int kCountFrom = 2000;  // well into the stage: its first waves are on
-constexpr int kCountUntil = 2600;
+constexpr int kCountFrom = 3000;  // the mid-boss with its guns and fire
+constexpr int kCountUntil = 3600;
 
 struct Count {
     long allocations = 0;
     int framesCounted = 0;
-    long enemiesSeen = 0;  // live enemies, summed over the frames counted
+    long recordsSeen = 0;  // live enemies, parts and bullets, summed over the frames counted
 };
 
 TEST(FrameAllocations, AGameFrameOfABusyStageAllocatesNothing) {
@@ -74,7 +76,11 @@ TEST(FrameAllocations, AGameFrameOfABusyStageAllocatesNothing) {
                 c.allocations += allocations;
                 ++c.framesCounted;
                 for (const Enemy& e : enemies)
-                    c.enemiesSeen += e.state != 0;
+                    c.recordsSeen += e.state != 0;
+                for (const EnemyPart& p : enemyParts)
+                    c.recordsSeen += p.state != 0;
+                for (const EnemyBullet& b : enemyBullets)
+                    c.recordsSeen += b.state != 0;
             }
             headlessSetKey(kKeyReturn, frame == 2 || frame == 170 || frame == 200);
             pilotFrameByte();
@@ -91,7 +97,7 @@ TEST(FrameAllocations, AGameFrameOfABusyStageAllocatesNothing) {
     headlessSetJoypadBits(0);
     disableHeadless();
     ASSERT_EQ(count.framesCounted, kCountUntil - kCountFrom);
-    EXPECT_GT(count.enemiesSeen, 2 * count.framesCounted);  // a busy stage, not an empty one
+    EXPECT_GT(count.recordsSeen, 10 * count.framesCounted);  // a busy stage, not an empty one
     EXPECT_EQ(count.allocations, 0);
 }
 

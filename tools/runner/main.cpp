@@ -21,6 +21,8 @@
 #include "shell/state_digest.h"
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
 struct RunProgress {
     const RunnerOptions* options = nullptr;
     size_t nextEvent = 0;
@@ -31,7 +33,13 @@ struct RunProgress {
     StateReport lastState;  // after the last presented frame
     GameRun game;           // the pilot's game or the replay played back
     bool closing = false;   // the window was asked to close
+    // When the run began, showed its first frame, and showed the first frame of its game.
+    Clock::time_point start, firstFrame, gameStart;
 };
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 void applyEvent(const ScriptEvent& event) {
     switch (event.action) {
@@ -132,6 +140,8 @@ bool enterFolders(const RunnerOptions& options) {
 
 void onFramePresented(int frameIndex, void* user) {
     RunProgress& run = *static_cast<RunProgress*>(user);
+    if (frameIndex == 0) run.firstFrame = Clock::now();
+    if (!run.game.started) run.gameStart = Clock::now();
     recordState(run, frameIndex + 1);
     const auto& shots = run.options->shots;
     for (; run.nextShot < shots.size() && shots[run.nextShot].frame <= frameIndex; ++run.nextShot) {
@@ -152,16 +162,20 @@ void onFramePresented(int frameIndex, void* user) {
     if (run.closing && !options.recordPath.empty()) takeRecord(run.game);
 }
 
+// The game's own frames, timed from its first: the logic's pace without the program's start.
+void reportGame(const RunProgress& run, Clock::time_point end, std::FILE* summary) {
+    const int32_t played = run.game.lastGameFrame;
+    const double seconds = secondsBetween(run.gameStart, end);
+    std::fprintf(summary, "korvanth-runner: game: %d game frames in %.3f s, %.1f game frames/s\n",
+                 played, seconds, seconds > 0.0 ? played / seconds : 0.0);
+}
+
 // The pilot's work beside the frames played, and its record.
-bool finishPilotRun(const RunProgress& run, double seconds, std::FILE* summary) {
+bool finishPilotRun(const RunProgress& run, std::FILE* summary) {
     const RunnerOptions& options = *run.options;
     const PilotCounters counters = pilotCounters();
     stopPilot();
-    const int32_t played = run.game.lastGameFrame;
-    std::fprintf(summary,
-                 "korvanth-runner: pilot: %d game frames, %.1f game frames/s, %lld decisions, "
-                 "%lld frames rehearsed\n",
-                 played, seconds > 0.0 ? played / seconds : 0.0,
+    std::fprintf(summary, "korvanth-runner: pilot: %lld decisions, %lld frames rehearsed\n",
                  static_cast<long long>(counters.decisions),
                  static_cast<long long>(counters.rehearsedFrames));
     return options.recordPath.empty() || writeRecord(run.game, options.recordPath);
@@ -187,6 +201,7 @@ int main(int argc, char** argv) {
     }
 
     RunProgress run;
+    run.start = Clock::now();
     run.options = &options;
     HeadlessConfig config;
     config.noPixels = options.noPixels;
@@ -194,10 +209,9 @@ int main(int argc, char** argv) {
     headlessSetFrameHook(onFramePresented, &run);
     applyEventsDue(run, 0);
 
-    const auto start = std::chrono::steady_clock::now();
     const int result = runProgram();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Clock::time_point end = Clock::now();
+    const double seconds = secondsBetween(run.start, end);
 
     headlessSetFrameHook(nullptr, nullptr);
     const int frames = headlessFramesPresented();
@@ -209,9 +223,12 @@ int main(int argc, char** argv) {
     // With the state on standard output, the summary moves aside so the JSON stands alone.
     std::FILE* summary = options.statePath == "-" ? stderr : stdout;
     std::fprintf(summary,
-                 "korvanth-runner: %d frames in %.3f s, %.1f frames/s, program result %d\n", frames,
-                 seconds, seconds > 0.0 ? frames / seconds : 0.0, result);
+                 "korvanth-runner: %d frames in %.3f s, %.1f frames/s, first frame after %.0f ms, "
+                 "program result %d\n",
+                 frames, seconds, seconds > 0.0 ? frames / seconds : 0.0,
+                 frames > 0 ? 1000.0 * secondsBetween(run.start, run.firstFrame) : 0.0, result);
+    if (run.game.started) reportGame(run, end, summary);
     const bool stateWritten = options.statePath.empty() || writeState(run);
-    const bool pilotDone = !options.pilot || finishPilotRun(run, seconds, summary);
+    const bool pilotDone = !options.pilot || finishPilotRun(run, summary);
     return result == 0 && run.failedShots == 0 && stateWritten && pilotDone ? 0 : 1;
 }
