@@ -3,7 +3,8 @@
 # korvanth in a 1024 x 768 window (upright band with side panels) on a bare X server (Xvfb)
 # with software OpenGL, a new game on NORMAL, stage 1 with the gun held. Prints the share of
 # one core the game's process takes (all its threads) and the X server's, over SECONDS of play
-# (default 20), and the game's peak memory (RSS). docs/performance.md keeps the figures.
+# (default 20), and the game's peak memory (RSS). docs/performance.md keeps the figures. With
+# KORVANTH_WINDOW_SHOT=PATH it saves the screen at the end as a picture, to see what was measured.
 #
 # usage: scripts/measure-window.sh [SECONDS]     (after scripts/build.sh release; needs Xvfb,
 #                                                  xdotool: apt-get install xvfb xdotool)
@@ -38,7 +39,13 @@ pids+=($!)
 gamepid=$!
 window=$(xdotool search --sync --pid "$gamepid" 2>/dev/null | head -n 1)
 xdotool windowfocus --sync "$window"
-press() { xdotool key --window "$window" "$1"; sleep "$2"; }
+# Held for a few frames: the game reads the keys once a frame.
+press() {
+  xdotool keydown --window "$window" "$1"
+  sleep 0.15
+  xdotool keyup --window "$window" "$1"
+  sleep "$2"
+}
 press Return 4  # the logo; the title's opening
 press Return 2  # NEW GAME
 press Return 8  # NORMAL; the stage loads and the carrier launches the ship
@@ -50,6 +57,7 @@ game0=$(cpu "$gamepid"); x0=$(cpu "$xserver")
 sleep "$seconds"
 game1=$(cpu "$gamepid"); x1=$(cpu "$xserver")
 xdotool keyup --window "$window" z
+[ -z "${KORVANTH_WINDOW_SHOT:-}" ] || import -display "$display" -window root "$KORVANTH_WINDOW_SHOT"
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$gamepid/status")
 awk -v g=$((game1 - game0)) -v x=$((x1 - x0)) -v t="$tick" -v s="$seconds" -v p="$peak" 'BEGIN {
   printf "game process: %.0f%% of one core; X server: %.0f%%; game peak RSS %.0f MB\n",
