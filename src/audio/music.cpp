@@ -68,6 +68,10 @@ void playMusic(int track) {
         if (validTrack(intro)) {
             sound.introPlaying = 1;
             startTrack(intro);
+            // The mixer starts the track on the intro's last sample; waiting for the next game
+            // frame to notice the intro's end would leave a gap of up to a frame.
+            playSoundAfter(sound.musicHandles[track], sound.musicPlayType[track],
+                           sound.musicHandles[intro]);
         } else {
             startTrack(track);
         }
@@ -89,7 +93,8 @@ void updateMusicIntro() {
     if (sound.introPlaying != 1 || !validTrack(sound.currentTrack)) return;
     const int16_t intro = sound.musicIntro[sound.currentTrack];
     if (validTrack(intro) && isSoundPlaying(sound.musicHandles[intro])) return;
-    startTrack(sound.currentTrack);
+    // Normally the mixer has already handed over; this starts the track when it could not.
+    if (!isSoundPlaying(sound.musicHandles[sound.currentTrack])) startTrack(sound.currentTrack);
     sound.introPlaying = 0;
 }
 

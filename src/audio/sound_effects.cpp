@@ -14,9 +14,36 @@ namespace {
 constexpr int16_t kRequestCooldown = 8;
 // Every effect can sound three times over before its oldest play is cut.
 constexpr int kEffectOverlap = 3;
+// A loop enters mid-wave, so it rises over a few milliseconds instead of clicking in; it leaves
+// slowly enough to sound like the machine winding down, quickly enough to follow the picture.
+constexpr int kLoopFadeInMs = 15;
+constexpr int kLoopFadeOutMs = 200;
 
 bool slotLoaded(int slot) {
     return game.sound.soundHandles[slot] > 0;
+}
+
+bool effectsOn() {
+    return game.options.seVolume > 0;
+}
+
+// Kept loops that are not yet sounding start; loops nobody kept this frame fade out.
+void updateLoop(int slot) {
+    SoundState& sound = game.sound;
+    const int32_t handle = sound.soundHandles[slot];
+    if (sound.seLoopKept[slot] == 1 && sound.seLooping[slot] == 0 && effectsOn()) {
+        playSoundFadingIn(handle, kPlayLoop, kLoopFadeInMs);
+        sound.seLooping[slot] = 1;
+    } else if (sound.seLoopKept[slot] == 0 && sound.seLooping[slot] == 1) {
+        fadeOutSound(handle, kLoopFadeOutMs);
+        sound.seLooping[slot] = 0;
+    }
+    sound.seLoopKept[slot] = 0;
+}
+
+void forgetLoops(int firstSlot) {
+    std::fill(std::begin(game.sound.seLoopKept) + firstSlot, std::end(game.sound.seLoopKept), 0);
+    std::fill(std::begin(game.sound.seLooping) + firstSlot, std::end(game.sound.seLooping), 0);
 }
 
 void stopIfPlaying(int32_t handle) {
@@ -44,6 +71,7 @@ void releaseSounds() {
         releaseHandle(handle);
         handle = 0;
     }
+    forgetLoops(0);
     sound.currentTrack = -1;
     // The next display pass must load its music set again, even the same one.
     sound.loadedMusicSet = -1;
@@ -70,36 +98,46 @@ void releaseStageSounds() {
         releaseHandle(handle);
         handle = 0;
     }
+    forgetLoops(kFirstStageEffectSlot);
 }
 
 void clearEffectRequests() {
     std::fill(std::begin(game.sound.sePlayRequest), std::end(game.sound.sePlayRequest), 0);
     std::fill(std::begin(game.sound.seCooldown), std::end(game.sound.seCooldown), 0);
+    forgetLoops(0);
 }
 
 void requestEffect(int slot) {
-    if (game.options.seVolume == 0 || slot < 0 || slot >= kSoundSlots) return;
+    if (!effectsOn() || slot < 0 || slot >= kSoundSlots) return;
     if (!slotLoaded(slot) || game.sound.seCooldown[slot] != 0) return;
     game.sound.sePlayRequest[slot] = 1;
     game.sound.seCooldown[slot] = kRequestCooldown;
+}
+
+void keepLoopingEffect(int slot) {
+    if (!effectsOn() || slot < 0 || slot >= kSoundSlots || !slotLoaded(slot)) return;
+    game.sound.seLoopKept[slot] = 1;
 }
 
 void updateSounds() {
     SoundState& sound = game.sound;
     for (int slot = 0; slot < kSoundSlots; ++slot) {
         // A slot asked for while it still sounds starts again from its beginning.
-        if (sound.sePlayRequest[slot] == 1 && game.options.seVolume > 0) {
+        if (sound.sePlayRequest[slot] == 1 && effectsOn()) {
             stopIfPlaying(sound.soundHandles[slot]);
             playSound(sound.soundHandles[slot], kPlayOnce, 1);
         }
         if (sound.seCooldown[slot] > 0) --sound.seCooldown[slot];
+        updateLoop(slot);
     }
     std::fill(std::begin(sound.sePlayRequest), std::end(sound.sePlayRequest), 0);
 }
 
+// Loops stop with the rest; a handler that still keeps one starts it again.
 void stopAllEffects() {
     for (int32_t handle : game.sound.soundHandles)
         stopIfPlaying(handle);
+    forgetLoops(0);
 }
 
 void applyEffectVolume(int firstSlot) {

@@ -1,5 +1,5 @@
-// Sound slots: the 48 effect handles with their play requests and cool-downs, and the loaded
-// music set with its tracks, intros and fades.
+// Sound slots: the 48 effect handles with their play requests, cool-downs and kept loops, and
+// the loaded music set with its tracks, intros and fades.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@ struct SoundState {
     int32_t soundHandles[kSoundSlots] = {};   // 0 (or a failure handle) = not loaded
     uint8_t sePlayRequest[kSoundSlots] = {};  // 1 = start at the next updateSounds
     int16_t seCooldown[kSoundSlots] = {};     // frames before the slot may be requested again
+    uint8_t seLoopKept[kSoundSlots] = {};     // 1 = a handler kept the slot's loop going this frame
+    uint8_t seLooping[kSoundSlots] = {};      // 1 = the slot's loop sounds (and is not fading out)
 
     int32_t musicHandles[kMusicTracks] = {};
     int32_t musicPlayType[kMusicTracks] = {-1, -1, -1, -1, -1};  // -1 empty, 1 once, 3 loop

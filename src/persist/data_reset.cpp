@@ -8,11 +8,8 @@
 #include "shell/game_globals.h"
 
 void resetAllData() {
-    // Every option back to its default, except that a reset game is not silent and numbers its
-    // screenshots from 1.
+    // Every option back to its default, except that a reset game numbers its screenshots from 1.
     game.options = Options{};
-    game.options.musicVolume = 50;
-    game.options.seVolume = 50;
     game.options.screenshotNumber = 1;
 
     for (int d = 0; d < 4; ++d) {

@@ -9,8 +9,9 @@ struct Options {
     int16_t aspectRatio = 0;      // 0 "4:3", 1 "16:10", 2 "16:9"
     uint8_t verticalScreen = 1;   // SCREEN MODE: 1 VERTICAL, 0 SIDE
     uint8_t verticalControl = 1;  // CONTROL MODE: 1 VERTICAL, 0 SIDE
-    int16_t seVolume = 0;         // percent
-    int16_t musicVolume = 0;      // percent
+    // Percent. A game with no volume files starts at the level the game folder ships with.
+    int16_t seVolume = 50;
+    int16_t musicVolume = 50;
     // LEFT, UP, RIGHT, DOWN, SHOT, BOMB, SCREEN SHOT, RESET, PAUSE
     int32_t keyConfig[9] = {30, 17, 32, 31, 44, 45, 25, 19, 29};
     // LEFT, UP, RIGHT, DOWN, SHOT, BOMB, SCREEN SHOT, PAUSE

@@ -51,5 +51,11 @@ int headlessPresentedHeight();
 bool headlessSavePresentedPng(const char* path);  // false when it cannot be written
 int headlessFramesPresented();
 
+// Records the mix the sound device receives from now on into frames (interleaved 16-bit stereo
+// at 44100 frames a second) until maxFrames are there; maxFrames 0 stops recording. The device
+// is SDL's dummy one, which takes sound at about the speed it would play.
+void headlessRecordSound(int16_t* frames, int maxFrames);
+int headlessSoundFramesRecorded();
+
 // A pixel of the current draw target (the back buffer or an off-screen image), 0xRRGGBB.
 uint32_t readTargetPixel(int x, int y);

@@ -82,7 +82,16 @@ enum PlayType : int { kPlayOnce = 1, kPlayLoop = 3 };
 int loadSound(const char* path, int maxOverlap);  // WAV or OGG; maxOverlap plays at once
 // Every play starts at the beginning (fromStart is kept for the callers' sake).
 int playSound(int handle, int playType, int fromStart);
+// The play rises from silence over fadeInMs, so a loop entered mid-wave does not click.
+int playSoundFadingIn(int handle, int playType, int fadeInMs);
+// Starts handle the moment the latest play of precedingHandle ends by itself, on the same mixer
+// channel, with not one sample between them (an intro running straight into its loop). A play
+// stopped or faded out before its end hands over nothing. Until the hand-over, precedingHandle
+// counts as playing and handle does not. When precedingHandle is not playing, handle starts now.
+int playSoundAfter(int handle, int playType, int precedingHandle);
 int stopSound(int handle);
+// Every play of the sound falls to silence over fadeMs and then stops.
+int fadeOutSound(int handle, int fadeMs);
 int isSoundPlaying(int handle);              // 1 playing, 0 not (or a failure handle)
 int setSoundVolume(int volume, int handle);  // 0..255, 0 silent
 int releaseAllSounds();

@@ -134,9 +134,26 @@ ScreenRect pictureOnOutput();     // where flipScreen shows the back buffer on t
 SDL_Texture* makeTexture(int access, int width, int height);
 
 // Sound device (sounds.cpp)
+// Enough mixer channels for every effect slot and music track to sound three times at once.
+constexpr int kMixerChannels = 48 * 3 + 5 * 3;
 void openAudio();
 void closeAudio();
 void freeSoundEntry(HandleEntry& entry);
+
+// What runs inside the mixer's own thread (sound_hooks.cpp): hand-overs from one sound to the
+// next, gain ramps and the recording of the mix. The game thread reaches it only through these.
+void installMixerHooks();  // once the device is open
+void removeMixerHooks();   // before it closes
+// The chunk to start on `channel` the moment its current play of `before` ends by itself; a
+// play that is halted or faded out hands over nothing. nullptr cancels.
+void setFollowUp(int channel, Mix_Chunk* before, Mix_Chunk* next, int loops);
+bool followUpPending(int channel);
+void forgetFollowUpsOf(const Mix_Chunk* chunk);  // before the chunk is freed
+// An idle channel about to start a play: no ramp left over from its last one; with fadeInMs
+// above 0 the play rises from silence over that time.
+void prepareChannel(int channel, int fadeInMs);
+// The channel's play falls to silence over ms and then stops.
+void fadeOutChannel(int channel, int ms);
 
 // Joypad (joypad.cpp)
 void openFirstJoypad();

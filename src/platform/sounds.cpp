@@ -5,12 +5,66 @@
 
 namespace {
 
-// Enough channels for every effect slot and music track to sound three times at once.
-constexpr int kMixerChannels = 48 * 3 + 5 * 3;
-
+// A play counts as sounding until it has handed over to its follow-up, so that the game never
+// sees a moment where neither the intro nor the tune after it plays.
 bool voicePlaying(const HandleEntry& entry, int voice) {
     const int channel = entry.voiceChannel[voice];
-    return channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == entry.chunk;
+    return channel >= 0 && Mix_GetChunk(channel) == entry.chunk &&
+           (Mix_Playing(channel) || followUpPending(channel));
+}
+
+// Every stop goes through here: a play that is stopped never hands over to a queued sound.
+void haltChannel(int channel) {
+    setFollowUp(channel, nullptr, nullptr, 0);
+    Mix_HaltChannel(channel);
+}
+
+int lastVoice(const HandleEntry& entry) {
+    return (entry.nextVoice + entry.maxOverlap - 1) % entry.maxOverlap;
+}
+
+// A free voice if there is one, else the one whose turn has come round again (the oldest),
+// which is cut. Returns the voice; its channel is -1 when it has none to reuse.
+int takeVoice(HandleEntry& entry) {
+    int voice = entry.nextVoice % entry.maxOverlap;
+    for (int v = 0; v < entry.maxOverlap; ++v) {
+        if (!voicePlaying(entry, v)) {
+            voice = v;
+            break;
+        }
+    }
+    if (voicePlaying(entry, voice)) {
+        haltChannel(entry.voiceChannel[voice]);
+    } else {
+        entry.voiceChannel[voice] = -1;
+    }
+    entry.nextVoice = uint8_t((voice + 1) % entry.maxOverlap);
+    return voice;
+}
+
+int freeChannel() {
+    for (int channel = 0; channel < kMixerChannels; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    return -1;
+}
+
+int loopsFor(int playType) {
+    return playType == kPlayLoop ? -1 : 0;
+}
+
+int startPlay(int handle, int playType, int fadeInMs) {
+    if (rehearsing()) return 0;
+    HandleEntry* entry = findHandle(handle, HandleKind::kSound);
+    if (entry == nullptr) return -1;
+    const int voice = takeVoice(*entry);
+    int channel = entry->voiceChannel[voice];
+    if (channel < 0) channel = freeChannel();
+    if (channel < 0) return -1;
+    prepareChannel(channel, fadeInMs);
+    channel = Mix_PlayChannel(channel, entry->chunk, loopsFor(playType));
+    entry->voiceChannel[voice] = int16_t(channel);
+    return channel < 0 ? -1 : 0;
 }
 
 }  // namespace
@@ -27,11 +81,13 @@ void openAudio() {
         return;
     }
     Mix_AllocateChannels(kMixerChannels);
+    installMixerHooks();
     platform.audioOpen = true;
 }
 
 void closeAudio() {
     if (!platform.audioOpen) return;
+    removeMixerHooks();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -41,8 +97,9 @@ void closeAudio() {
 
 void freeSoundEntry(HandleEntry& entry) {
     if (entry.chunk == nullptr) return;
+    forgetFollowUpsOf(entry.chunk);
     for (int voice = 0; voice < entry.maxOverlap; ++voice) {
-        if (voicePlaying(entry, voice)) Mix_HaltChannel(entry.voiceChannel[voice]);
+        if (voicePlaying(entry, voice)) haltChannel(entry.voiceChannel[voice]);
     }
     Mix_FreeChunk(entry.chunk);
     entry.chunk = nullptr;
@@ -69,26 +126,27 @@ int loadSound(const char* path, int maxOverlap) {
 }
 
 int playSound(int handle, int playType, int /*fromStart*/) {
+    return startPlay(handle, playType, 0);
+}
+
+int playSoundFadingIn(int handle, int playType, int fadeInMs) {
+    return startPlay(handle, playType, fadeInMs);
+}
+
+int playSoundAfter(int handle, int playType, int precedingHandle) {
     if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
+    const HandleEntry* before = findHandle(precedingHandle, HandleKind::kSound);
     if (entry == nullptr) return -1;
-    // A free voice if there is one, else the one whose turn has come round again (the oldest).
-    int voice = entry->nextVoice % entry->maxOverlap;
-    for (int v = 0; v < entry->maxOverlap; ++v) {
-        if (!voicePlaying(*entry, v)) {
-            voice = v;
-            break;
-        }
+    const int beforeVoice = before != nullptr ? lastVoice(*before) : 0;
+    if (before == nullptr || !voicePlaying(*before, beforeVoice)) {
+        return startPlay(handle, playType, 0);
     }
-    int channel = -1;
-    if (voicePlaying(*entry, voice)) {
-        channel = entry->voiceChannel[voice];
-        Mix_HaltChannel(channel);
-    }
-    channel = Mix_PlayChannel(channel, entry->chunk, playType == kPlayLoop ? -1 : 0);
+    const int channel = before->voiceChannel[beforeVoice];
+    const int voice = takeVoice(*entry);
+    setFollowUp(channel, before->chunk, entry->chunk, loopsFor(playType));
     entry->voiceChannel[voice] = int16_t(channel);
-    entry->nextVoice = uint8_t((voice + 1) % entry->maxOverlap);
-    return channel < 0 ? -1 : 0;
+    return 0;
 }
 
 int stopSound(int handle) {
@@ -96,7 +154,17 @@ int stopSound(int handle) {
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;
     for (int voice = 0; voice < entry->maxOverlap; ++voice) {
-        if (voicePlaying(*entry, voice)) Mix_HaltChannel(entry->voiceChannel[voice]);
+        if (voicePlaying(*entry, voice)) haltChannel(entry->voiceChannel[voice]);
+    }
+    return 0;
+}
+
+int fadeOutSound(int handle, int fadeMs) {
+    if (rehearsing()) return 0;
+    HandleEntry* entry = findHandle(handle, HandleKind::kSound);
+    if (entry == nullptr) return -1;
+    for (int voice = 0; voice < entry->maxOverlap; ++voice) {
+        if (voicePlaying(*entry, voice)) fadeOutChannel(entry->voiceChannel[voice], fadeMs);
     }
     return 0;
 }

@@ -1,4 +1,6 @@
 // The music set: loading once, intros handing over to their track, stopping, fades, volume 0.
+#include <algorithm>
+
 #include "audio/sound.h"
 #include "audio/sound_fixture.h"
 
@@ -34,10 +36,44 @@ TEST_F(Music, BossTuneStartsWhenItsIntroEnds) {
     updateMusicIntro();  // the intro still sounds
     EXPECT_FALSE(playing(kBossTune));
 
-    stopSound(game.sound.musicHandles[kBossIntro]);  // the intro has ended
+    // An intro cut short hands nothing over in the mixer; the frame check starts the tune.
+    stopSound(game.sound.musicHandles[kBossIntro]);
     updateMusicIntro();
     EXPECT_TRUE(playing(kBossTune));
     EXPECT_EQ(game.sound.introPlaying, 0);
+}
+
+// The mixer hands the intro over to the boss tune by itself: recorded, the intro's last frame is
+// followed by the tune's first, with no game frame needed in between and no silence at all.
+TEST_F(Music, BossIntroRunsIntoItsTuneWithoutASampleBetween) {
+    // Neither length fills whole mixer buffers, so the hand-over falls inside one.
+    constexpr int kIntroFrames = 4567;
+    constexpr int kTuneFrames = 3001;
+    const auto introValue = [](int i) { return static_cast<int16_t>(1 + i); };
+    const auto tuneValue = [](int i) { return static_cast<int16_t>(-1 - i); };
+    ASSERT_TRUE(writeMixerWav("data/music/boss_intro.ogg", kIntroFrames, introValue));
+    ASSERT_TRUE(writeMixerWav("data/music/boss.ogg", kTuneFrames, tuneValue));
+    loadMusicSet(4);  // set 1's tunes, loaded afresh
+
+    std::vector<int16_t> expected;
+    for (int i = 0; i < kIntroFrames; ++i)
+        expected.push_back(introValue(i));
+    for (int i = 0; i < 2 * kTuneFrames; ++i)
+        expected.push_back(tuneValue(i % kTuneFrames));
+    const MixRecording mix(static_cast<int>(expected.size()) + 8192);
+    playMusic(kBossTune);
+    const std::vector<int16_t> heard = mix.left();
+
+    const auto start = std::find_if(heard.begin(), heard.end(), [](int16_t v) { return v != 0; });
+    ASSERT_GE(heard.end() - start, static_cast<ptrdiff_t>(expected.size()));
+    const auto mismatch = std::mismatch(expected.begin(), expected.end(), start).first;
+    EXPECT_EQ(mismatch - expected.begin(), static_cast<ptrdiff_t>(expected.size()))
+        << "the stream parts from intro + tune + tune at this frame";
+
+    updateMusicIntro();
+    EXPECT_EQ(game.sound.introPlaying, 0);
+    EXPECT_TRUE(playing(kBossTune));
+    EXPECT_FALSE(playing(kBossIntro));
 }
 
 TEST_F(Music, SwitchingTracksSilencesTheOldTrackAndItsIntro) {

@@ -85,12 +85,12 @@ TEST_F(OptionFilesTest, PackedDisplayOptionsUnpack) {
 }
 
 TEST_F(OptionFilesTest, MissingFilesGiveTheDefaultsAndKeepTheVolumes) {
-    game.options.seVolume = 50;
+    game.options.seVolume = 30;
     game.options.windowed = 1;
     game.options.keyConfig[kKeyButtonShot] = 57;
     loadOptions();
-    EXPECT_EQ(game.options.seVolume, 50);
-    EXPECT_EQ(game.options.musicVolume, 0);
+    EXPECT_EQ(game.options.seVolume, 30);
+    EXPECT_EQ(game.options.musicVolume, 50) << "the shipped default";
     EXPECT_EQ(game.options.windowed, 0);
     EXPECT_EQ(game.options.largeScreen, 1);
     EXPECT_EQ(game.options.keyConfig[kKeyButtonShot], 44);

@@ -1,6 +1,8 @@
-// The recipe of every effect file. Loudness targets group the effects: frequent small sounds
-// (shots, hits) sit low, menu and pick-up sounds in the middle, explosions and boss machinery
-// on top, all below the music's level so the tunes stay in front.
+// The recipe of every effect file. Loudness targets group the effects against the music's
+// level (0.13, music_render.cpp), at equal volume settings: the steady loops of machines and the
+// laser hum well under the tune; shots and hits, which fire many times a second, about 6 dB
+// under it, clear on every shot without covering the tune; menu and pick-up sounds near it;
+// explosions and boss machinery at it and above, so that they cut through.
 #include <cstring>
 
 #include "effect_recipes.h"
@@ -9,11 +11,12 @@ namespace {
 
 using W = Wave;
 
-constexpr float kQuiet = 0.05f;  // fires many times a second
-constexpr float kSoft = 0.075f;
-constexpr float kMedium = 0.1f;
-constexpr float kStrong = 0.13f;
-constexpr float kHeavy = 0.16f;
+constexpr float kSteady = 0.05f;  // held for seconds: sits under the tune
+constexpr float kQuiet = 0.07f;   // fires many times a second
+constexpr float kSoft = 0.085f;
+constexpr float kMedium = 0.11f;
+constexpr float kStrong = 0.14f;
+constexpr float kHeavy = 0.17f;
 
 const EffectRecipe kRecipes[] = {
     // ---- menus: short square blips, the cancel falling where ok rises
@@ -200,7 +203,7 @@ const EffectRecipe kRecipes[] = {
              {.wave = W::Sine, .freqFrom = 5200, .freqTo = 2200, .decayPower = 3, .gain = 0.3f}}},
     {.path = "data/se/jiki/shot_purple.wav",
      .length = 0.48f,
-     .loudness = kQuiet,
+     .loudness = kSteady,
      .loops = true,
      .layers = {{.wave = W::Saw,
                  .freqFrom = 225,
@@ -254,7 +257,7 @@ const EffectRecipe kRecipes[] = {
                  .gain = 0.6f}}},
     {.path = "data/se/hit.wav",
      .length = 0.04f,
-     .loudness = kQuiet * 0.7f,
+     .loudness = kQuiet,
      .layers =
          {{.wave = W::Noise, .decayPower = 2, .cutoffFrom = 9000, .cutoffTo = 3000},
           {.wave = W::Square, .freqFrom = 2800, .freqTo = 1900, .decayPower = 2, .gain = 0.4f}}},
@@ -838,7 +841,7 @@ const EffectRecipe kRecipes[] = {
                  .gain = 0.5f}}},
     {.path = "data/se/boss/engine.wav",
      .length = 1.0f,
-     .loudness = kMedium,
+     .loudness = kSteady,
      .loops = true,
      .layers =
          {{.wave = W::Saw, .freqFrom = 110, .decayPower = 0, .cutoffFrom = 1400, .resonance = 0.4f},
@@ -866,7 +869,7 @@ const EffectRecipe kRecipes[] = {
                  .gain = 0.2f}}},
     {.path = "data/se/boss/_jet00.wav",
      .length = 1.0f,
-     .loudness = kMedium,
+     .loudness = kSteady,
      .loops = true,
      .layers = {{.wave = W::Noise, .decayPower = 0, .cutoffFrom = 3000},
                 {.wave = W::Sine,
@@ -898,7 +901,7 @@ const EffectRecipe kRecipes[] = {
                  .gain = 0.2f}}},
     {.path = "data/se/boss/_jet01.wav",
      .length = 1.0f,
-     .loudness = kMedium,
+     .loudness = kSteady,
      .loops = true,
      .layers = {{.wave = W::Noise, .decayPower = 0, .cutoffFrom = 1800},
                 {.wave = W::Saw, .freqFrom = 74, .decayPower = 0, .cutoffFrom = 500, .gain = 0.6f},
@@ -927,7 +930,7 @@ const EffectRecipe kRecipes[] = {
                  .gain = 0.5f}}},
     {.path = "data/se/boss/_water00.wav",
      .length = 1.5f,
-     .loudness = kSoft,
+     .loudness = kSteady,
      .loops = true,
      .layers =
          {{.wave = W::Noise, .decayPower = 0, .cutoffFrom = 900, .pulseHz = 2, .pulseDepth = 0.4f},
@@ -962,7 +965,7 @@ const EffectRecipe kRecipes[] = {
                  .gain = 0.4f}}},
     {.path = "data/se/boss/_train00.wav",
      .length = 1.2f,
-     .loudness = kMedium,
+     .loudness = kSteady,
      .loops = true,
      .layers = {{.wave = W::Noise,
                  .decayPower = 0,
@@ -1009,7 +1012,7 @@ const EffectRecipe kRecipes[] = {
                  .gain = 0.7f}}},
     {.path = "data/se/stage06/elevator.wav",
      .length = 1.6f,
-     .loudness = kSoft,
+     .loudness = kSteady,
      .loops = true,
      .layers =
          {{.wave = W::Saw,

@@ -8,7 +8,9 @@
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
-constexpr float kLoudnessTarget = 0.2f;  // RMS of the loudest second
+// RMS of the loudest second. It leaves the effects room above the tune (effect_table.cpp) and
+// the mix headroom at full volume.
+constexpr float kLoudnessTarget = 0.13f;
 constexpr float kLoopTailSec = 3.0f;     // reverb and release folded back over a loop's start
 constexpr float kRingTailSec = 4.0f;
 

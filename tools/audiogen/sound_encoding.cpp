@@ -9,17 +9,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "wav16.h"
+
 namespace {
-
-void putLe(Bytes& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void putTag(Bytes& out, const char* tag) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(tag[i]));
-}
 
 void appendBytes(Bytes& out, const unsigned char* data, long size) {
     const size_t old = out.size();
@@ -35,25 +27,12 @@ void appendPage(Bytes& out, const ogg_page& page) {
 }  // namespace
 
 Bytes encodeWav16(const Samples& mono) {
-    const uint32_t dataBytes = static_cast<uint32_t>(mono.size() * 2);
     Bytes out;
-    out.reserve(44 + dataBytes);
-    putTag(out, "RIFF");
-    putLe(out, 36 + dataBytes, 4);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);  // PCM
-    putLe(out, 1, 2);  // mono
-    putLe(out, kSampleRate, 4);
-    putLe(out, kSampleRate * 2, 4);
-    putLe(out, 2, 2);
-    putLe(out, 16, 2);
-    putTag(out, "data");
-    putLe(out, dataBytes, 4);
+    out.reserve(44 + mono.size() * 2);
+    appendWav16Header(out, static_cast<uint32_t>(mono.size()), 1, kSampleRate);
     for (float v : mono) {
         const long q = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
-        putLe(out, static_cast<uint32_t>(static_cast<int16_t>(q)) & 0xFFFFu, 2);
+        appendSample16(out, static_cast<int16_t>(q));
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gallery.h"
 #include "bullet_scenes.h"
 #include "input/replay.h"
 #include "persist/balance.h"
@@ -26,13 +27,8 @@ namespace {
 
 constexpr int kScrollInFrames = 300;
 
-bool startLibrary() {
-    enableHeadless({});
-    if (initLibrary() != 0 || setGraphMode(640, 480, 32, 60) != 0) return false;
-    setTransparentColor(255, 0, 255);
-    buildTrigTables();
+bool startStageOne() {
     loadBalance();
-    loadCommonImages();
     createShadowTargets();
     game.play.stage = 1;
     game.play.playMode = 3;
@@ -83,15 +79,10 @@ void playScene(const BulletScene& scene, const std::string& outDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bulletview GAME_DIR OUT_DIR\n");
-        return 2;
-    }
-    const std::string outDir = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(outDir);
-    std::filesystem::current_path(argv[1]);
-    if (!startLibrary()) {
-        std::fprintf(stderr, "bulletview: the game folder or the headless platform failed\n");
+    const std::string outDir = openGallery(argc, argv, "bulletview GAME_DIR OUT_DIR");
+    if (outDir.empty()) return 1;
+    if (!startStageOne()) {
+        std::fprintf(stderr, "bulletview: stage 1 would not load from the game folder\n");
         return 1;
     }
     for (int i = 0; i < kBulletSceneCount; ++i)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gallery.h"
 #include "resources/images.h"
 #include "shell/game_globals.h"
 #include "platform/headless.h"
@@ -65,20 +66,9 @@ void runFrames(const std::string& outDir, const char* name, const int* saved, in
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: effectview GAME_DIR OUT_DIR [boss]\n");
-        return 2;
-    }
-    const std::string outDir = std::filesystem::absolute(argv[2]).string();
-    // The images are found relative to the game folder, as the game finds them.
-    std::filesystem::current_path(argv[1]);
-    enableHeadless({});
-    if (initLibrary() != 0) return 1;
-    setGraphMode(640, 480, 32, 60);
-    setTransparentColor(255, 0, 255);
-    buildTrigTables();
+    const std::string outDir = openGallery(argc, argv, "effectview GAME_DIR OUT_DIR [boss]");
+    if (outDir.empty()) return 1;
     seedRandom(1);
-    loadCommonImages();
     game.map.scrollSpeed = -1.0;
 
     if (argc > 3 && std::strcmp(argv[3], "boss") == 0) {

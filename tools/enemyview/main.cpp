@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gallery.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_spawn.h"
@@ -172,21 +173,9 @@ bool saveSheet(const Sheet& sheet, const std::string& outDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: enemyview GAME_DIR OUT_DIR\n");
-        return 2;
-    }
-    const std::string outDir = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(outDir);
-    std::filesystem::current_path(argv[1]);
-
-    enableHeadless(HeadlessConfig{});
-    if (initLibrary() != 0) return 1;
-    setGraphMode(640, 480, 32, 60);
-    setTransparentColor(255, 0, 255);
-    buildTrigTables();
+    const std::string outDir = openGallery(argc, argv, "enemyview GAME_DIR OUT_DIR");
+    if (outDir.empty()) return 1;
     loadBalance();
-    loadCommonImages();
     createShadowTargets();
     game.play.stage = 1;
     game.scene.sceneFrame = 1;  // enemies hold their fire in a scene's first frames

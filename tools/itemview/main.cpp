@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gallery.h"
 #include "resources/images.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
@@ -75,20 +76,8 @@ bool drawTally(const std::string& outDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: itemview GAME_DIR OUT_DIR\n");
-        return 2;
-    }
-    const std::string outDir = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(outDir);
-    std::filesystem::current_path(argv[1]);
-
-    enableHeadless(HeadlessConfig{});
-    if (initLibrary() != 0) return 1;
-    setGraphMode(640, 480, 32, 60);
-    setTransparentColor(255, 0, 255);
-    buildTrigTables();
-    loadCommonImages();
+    const std::string outDir = openGallery(argc, argv, "itemview GAME_DIR OUT_DIR");
+    if (outDir.empty()) return 1;
     lendCommonImagesToHud();
 
     const bool ok = drawItems(outDir) && drawTally(outDir);

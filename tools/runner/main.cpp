@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "mix_recording.h"
 #include "pilot/pilot.h"
 #include "platform/game_folders.h"
 #include "platform/headless.h"
@@ -151,6 +152,7 @@ void onFramePresented(int frameIndex, void* user) {
         run.failedShots += 1;
     }
     const int presented = frameIndex + 1;
+    if (!run.options->wavPath.empty()) keepRealPace(presented);
     applyEventsDue(run, presented);
     placeEnemiesDue(run, presented);
     const RunnerOptions& options = *run.options;
@@ -208,6 +210,7 @@ int main(int argc, char** argv) {
     enableHeadless(config);
     headlessSetFrameHook(onFramePresented, &run);
     applyEventsDue(run, 0);
+    if (!options.wavPath.empty()) startMixRecording(options.maxFrames);
 
     const int result = runProgram();
     const Clock::time_point end = Clock::now();
@@ -230,5 +233,7 @@ int main(int argc, char** argv) {
     if (run.game.started) reportGame(run, end, summary);
     const bool stateWritten = options.statePath.empty() || writeState(run);
     const bool pilotDone = !options.pilot || finishPilotRun(run, summary);
-    return result == 0 && run.failedShots == 0 && stateWritten && pilotDone ? 0 : 1;
+    const bool wavWritten = options.wavPath.empty() || writeMixRecording(options.wavPath);
+    if (!wavWritten) std::fprintf(stderr, "korvanth-runner: could not write %s\n", options.wavPath.c_str());
+    return result == 0 && run.failedShots == 0 && stateWritten && pilotDone && wavWritten ? 0 : 1;
 }

@@ -185,6 +185,15 @@ bool checkGameOptions(RunnerOptions& options, std::string& error) {
     return error.empty();
 }
 
+bool setWavPath(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (value.empty()) {
+        error = "--wav needs a file name";
+        return false;
+    }
+    options.wavPath = std::filesystem::absolute(value).string();
+    return true;
+}
+
 bool setHelp(const std::string&, RunnerOptions& options, std::string&) {
     options.showHelp = true;
     return true;
@@ -211,12 +220,14 @@ constexpr OptionEntry kOptions[] = {
     {"--loadout", true, setLoadout},
     {"--attract", false, setAttract},
     {"--replay", true, setReplay},
+    {"--wav", true, setWavPath},
 };
 }  // namespace
 
 const char* runnerUsage() {
     return "usage: korvanth-runner [options]\n"
-           "Runs the game headless (no window, no sound, a virtual clock) and prints a summary.\n"
+           "Runs the game headless (no window, no sound card, a virtual clock) and prints a\n"
+           "summary.\n"
            "  --frames N         close the window once N frames were presented (0: no limit)\n"
            "  --script FILE      timed input, one event a line: FRAME ACTION [ARGUMENT]\n"
            "  --input 'LINE'     one script line, e.g. '120 down Z', '180 up Z', '200 close'\n"
@@ -236,6 +247,9 @@ const char* runnerUsage() {
            "  --digest-every N   print 'frame F digest HEX' after every Nth presented frame;\n"
            "                     with --pilot or --replay 'game frame G digest HEX' after\n"
            "                     every Nth game frame of the game played\n"
+           "  --wav PATH         record the mix the game plays into PATH (16-bit stereo WAV,\n"
+           "                     44100 Hz); frames then keep the real pace of 17 ms, so the run\n"
+           "                     lasts as long as a player's would; needs --frames\n"
            "  --game-dir DIR     run in DIR (default: the build's game folder)\n"
            "  --installed        find the data and the player's folder as the game does, from\n"
            "                     where this runner lies (for testing an installed copy)\n"
@@ -279,6 +293,10 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::stri
         if (!entry->handler(value, options, error)) return false;
     }
     if (!checkGameOptions(options, error)) return false;
+    if (!options.wavPath.empty() && options.maxFrames == 0) {
+        error = "--wav needs --frames";
+        return false;
+    }
     if (options.noPixels && !options.shots.empty()) {
         error = "--shot needs pixels; drop --no-pixels";
         return false;

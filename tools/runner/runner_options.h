@@ -23,6 +23,7 @@ struct RunnerOptions {
     std::vector<EnemyPlacement> spawns;  // sorted by frame
     std::string statePath;               // where the state printout goes ("-": stdout); "" none
     int digestEvery = 0;                 // print the state digest every this many frames; 0 never
+    std::string wavPath;                 // where the recorded mix goes; "" none
     bool showHelp = false;
     // A game the runner starts on the title menu itself and plays with the pilot, or the replay
     // file it plays back; either ends the run when the game is over.

@@ -166,7 +166,7 @@ bool isLoopingTrack(const char* path) {
     return false;
 }
 
-TEST(GeneratedEffects, EveryWavIsShortCleanCenteredMonoPcm) {
+TEST(GeneratedEffects, EveryWavIsShortCleanCenteredMonoPcmEndingInSilence) {
     const auto files = manifestFiles(".wav");
     ASSERT_FALSE(files.empty());
     for (const char* path : files) {
@@ -183,6 +183,12 @@ TEST(GeneratedEffects, EveryWavIsShortCleanCenteredMonoPcm) {
         EXPECT_LT(peak, 0.99f) << path << ": clips";
         // An offset would click when the sound starts and stops, and wastes headroom.
         EXPECT_LT(std::fabs(sum / wav.samples.size()), 0.02 * peak) << path << ": DC offset";
+        // A sound played once must not stop with a click; a loop runs on into its own start.
+        const EffectRecipe* recipe = findEffectRecipe(path);
+        ASSERT_NE(nullptr, recipe) << path;
+        if (!recipe->loops && !wav.samples.empty()) {
+            EXPECT_EQ(wav.samples.back(), 0.0f) << path << ": does not end in silence";
+        }
     }
 }
 

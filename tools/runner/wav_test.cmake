@@ -1,0 +1,17 @@
+# Records the sound of 120 frames (two seconds of real time, the logo and the title) and checks
+# that a 16-bit stereo WAV of at least one second came out (the device opens after the start).
+file(REMOVE ${WAV})
+execute_process(COMMAND ${RUNNER} --frames 120 --no-pixels --wav ${WAV} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "korvanth-runner failed with ${result}")
+endif()
+file(READ ${WAV} header LIMIT 44 HEX)
+string(SUBSTRING "${header}" 0 8 riff)
+string(SUBSTRING "${header}" 44 4 channels)
+if(NOT riff STREQUAL "52494646" OR NOT channels STREQUAL "0200")
+  message(FATAL_ERROR "${WAV} is not a stereo WAV file: ${header}")
+endif()
+file(SIZE ${WAV} size)
+if(size LESS 176444)
+  message(FATAL_ERROR "${WAV} holds less than a second: ${size} bytes")
+endif()
