@@ -18,9 +18,7 @@ enum WalkerBossStage : int32_t {
 
 // The hull's movement phase, kept in its workShort.
 constexpr int16_t kRidingIn = 0;
-constexpr int16_t kWalking = 1;
-constexpr int16_t kStopping = 100;  // the time limit has run out
-constexpr int16_t kLeaving = 101;
+constexpr int16_t kWalking = 1;  // then kBossStopping and kBossLeaving once its time is up
 
 // The part kinds of the boss.
 constexpr int32_t kBossLegKind = 24;

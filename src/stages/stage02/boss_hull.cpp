@@ -29,9 +29,6 @@ constexpr int16_t kBossShadow = 12;  // the height the lifted legs rise to
 constexpr int16_t kSettledShadow = 4;
 constexpr int16_t kWreckImage = 1;
 constexpr double kPaceStep = 0.4;
-constexpr double kStopStep = 0.5;
-constexpr double kLeavingSpeed = 2.4;
-constexpr int32_t kLeavingHeading = 512;
 constexpr double kSteerStep = 4.0;
 constexpr double kSideLine = 120.0;  // beyond it the boss bends its walk toward the player
 
@@ -160,21 +157,6 @@ void advanceBossStage(Enemy& e) {
     e.workInt1 = activeCovers(e) < kActiveCoversToHold ? kCoreFights : kFrontDisarmed;
 }
 
-// Once the time is up it brakes to a stop, then sets off toward -x. False once it has left.
-bool runOutOfTime(Enemy& e) {
-    if (removeWhenAllOutside(e)) return false;
-    if (e.workShort < kStopping) {
-        e.workShort = kStopping;
-    } else if (e.workShort == kStopping) {
-        e.speed = approach(e.speed, kStopStep, 0.0);
-        if (e.speed == 0.0) e.workShort = kLeaving;
-    } else {
-        e.speed = approach(e.speed, kStopStep, kLeavingSpeed);
-        e.direction = kLeavingHeading;
-    }
-    return true;
-}
-
 // Toward +x, bent up to an eighth of a turn toward the player's side while the player is
 // beyond a side line the boss has not crossed.
 void steer(Enemy& e) {
@@ -207,7 +189,8 @@ void live(Enemy& e) {
     e.x += e.velocityX;
     e.y += e.velocityY;
     if (e.timeLimit < 1) {
-        if (!runOutOfTime(e)) return;
+        if (removeWhenAllOutside(e)) return;
+        stopThenLeave(e);
     } else {
         e.timeLimit -= 1;
     }
