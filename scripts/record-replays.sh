@@ -23,6 +23,7 @@ runner=build/bin/korvanth-runner
 # stage (a replay always starts with stage 1).
 runs=(
   "stage1_normal 1 NORMAL"
+  "stage2_normal 2 NORMAL"
 )
 
 if [ "${1:-}" = --pilot ]; then
