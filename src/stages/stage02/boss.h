@@ -59,7 +59,5 @@ constexpr int kNarrowBeamSound = 28;
 
 // The boss a part belongs to, or nullptr.
 Enemy* walkerBossOf(const EnemyPart& part);
-// The boss stage as a part sees it; kFullyArmed without a boss.
-int32_t walkerBossStage(const EnemyPart& part);
 // An opening hatch or pod steps its image every third frame of a counter.
 int32_t stepImageToward(int32_t image, int32_t target);

@@ -135,7 +135,6 @@ void setUp(Enemy& e) {
     e.visibleMargin = 224;
     e.removeMargin = -1;
     e.shadowOffset = kBossShadow;
-    e.ignoreTerrain = 1;
     if (!addLegs(e) || !addHull(e)) return;
     e.speed = 0.0;
     e.direction = 0.0;
@@ -236,11 +235,6 @@ void settleWreck(Enemy& e) {
 
 Enemy* walkerBossOf(const EnemyPart& part) {
     return partOwner(part);
-}
-
-int32_t walkerBossStage(const EnemyPart& part) {
-    const Enemy* boss = walkerBossOf(part);
-    return boss != nullptr ? boss->workInt1 : kFullyArmed;
 }
 
 int32_t stepImageToward(int32_t image, int32_t target) {

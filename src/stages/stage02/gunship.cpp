@@ -3,7 +3,6 @@
 // down from ahead, throttles up to hold its place against the current while it fires, then lets
 // the current take it away. Its exhaust shows how hard it pushes against the scroll.
 #include <cmath>
-#include <iterator>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
