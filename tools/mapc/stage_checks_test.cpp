@@ -58,7 +58,8 @@ TEST(StageChecks, MapsThatCannotBePlayedToTheEndAreRefused) {
          "line 6: the first checkpoint sits just past the runway (column 24)"},
         {"a loop no target lets go", stage(2, "loop 150 173\nstop 180\n"),
          "line 6: the stop lies past a loop that nothing lets go"},
-        {"a later stage's targets wait for its bosses", stage(2, kArena), ""},
+        {"stage 2's walking boss is its target", stage(2, "enemy 140 15 kind=32\n" + kArena), ""},
+        {"stage 2 without its boss", stage(2, kArena), "1 target markers for 0 placed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

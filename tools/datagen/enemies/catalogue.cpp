@@ -8,6 +8,7 @@
 #include "enemies/ground.h"
 #include "enemies/nature.h"
 #include "enemies/one_offs.h"
+#include "enemies/stage02_art.h"
 
 namespace enemies {
 
@@ -341,8 +342,8 @@ const HandMadeRecipe kHandMade[] = {
      [] { return CellPainter([](Cell& c) { paintHatch(c, 2, 5); }); }},
     {"data/enemy/stage02/bossparts03.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintTurretSet(c, 2, 1); }); }},
-    {"data/enemy/stage02/bossparts04.bmp", T, CUT,
-     [] { return CellPainter([](Cell& c) { paintTurretSet(c, 2, 3); }); }},
+    {"data/enemy/stage02/bossparts04.bmp", T, CUT, [] { return CellPainter(&paintHatchGun); }},
+    {"data/enemy/stage02/teki25.bmp", T, CUT, [] { return CellPainter(&paintGunboat); }},
     {"data/enemy/stage02/bossparts05.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintHatch(c, 2, 5); }); }},
     {"data/enemy/stage02/bossparts06.bmp", T, CUT,
