@@ -1,0 +1,116 @@
+// The ion crawler: a slow, heavily armoured tracked gun that follows the map's path cells. Its
+// turret tracks the player; before each burst the coils light up (turret variant 1) for a
+// moment, then three ion shots follow each other down the same line, so stepping aside while
+// the coils glow is enough. Destroyed, it leaves its burnt-out hull on the ground.
+#include "enemies/enemy.h"
+#include "enemies/enemy_actions.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_part.h"
+#include "enemies/kinds/ground_movement.h"
+#include "enemies/kinds/kind_build.h"
+#include "enemies/part_operations.h"
+#include "shell/game_globals.h"
+#include "stages/stage03/stage03.h"
+#include "stages/stage03/stage03_kinds.h"
+#include "stages/stage_rules.h"
+#include "world/effects/effects_explosions.h"
+#include "world/math/angles.h"
+#include "world/math/fire_hold.h"
+#include "world/math/local_offset.h"
+
+namespace {
+
+constexpr HitCircle kHull[] = {{38, 0, 0}};
+constexpr int32_t kHitPointBase = 360;
+constexpr double kPlacedAhead = 48.0;
+constexpr double kCruise = 0.5;
+constexpr double kTurning = 0.2;
+constexpr int16_t kWreckImage = 1;
+constexpr int16_t kHullLeft = 4;
+
+constexpr int32_t kTurretKind = 31;
+enum TurretLook : int32_t { kCoilsDark = 0, kCoilsLit = 1 };
+constexpr double kTurretAt = -6.0;
+constexpr double kTurretTurn = 1.6;
+constexpr int32_t kChargeFrames = 40;
+constexpr int32_t kBurstShots = 3;
+constexpr int32_t kBurstGap = 6;
+constexpr double kMuzzle = 30.0;
+constexpr double kShotSpeed = 1.9;
+constexpr int32_t kTurretMix = 70;
+
+void setUp(Enemy& e) {
+    placeOnGround(kPlacedAhead, 0.0, e);
+    startOnPath(e);
+    setUpBody(e, kHitPointBase, kHull, 48, 96);
+    e.hitClass = 3;
+    e.imageIndex = 0;
+    e.shadowOffset = 3;
+    const PartPlacement turret[] = {
+        {PartList::Over, 0, kTurretKind, kCoilsDark, kTurretAt, 0.0, e.drawAngle, kOnOwner}};
+    addPartsFromTable(e, turret);
+}
+
+// Turret fields: the charge in workShort (counting down), the burst's clock in workInt1 (shots
+// leave while it is above 0).
+void runTurret(EnemyPart& p) {
+    attachToOwner(p);
+    applyRecoil(p);
+    const ShipState& ship = game.ship;
+    if (p.workShort == 0 && p.workInt1 == 0) {
+        p.drawAngle = turnToward(aimAngle(p.x, p.y, ship.playerX, ship.playerY), p.drawAngle,
+                                 kTurretTurn);
+        p.direction = p.drawAngle;
+        if (fireSuppressedNearPlayer(p.x, p.y)) p.fireTimer = 0;
+        if (partFireReady(kTurretMix, p, 150, 60, p.rankAtSpawn)) {
+            p.workShort = kChargeFrames;
+            p.imageIndex = kCoilsLit;
+        }
+        return;
+    }
+    if (p.workShort > 0) {
+        p.workShort -= 1;
+        if (p.workShort == 0) p.workInt1 = kBurstShots * kBurstGap;
+        return;
+    }
+    if (p.workInt1 % kBurstGap == 0) {
+        const double muzzleX = offsetX(p.x, kMuzzle, 0.0, p.drawAngle);
+        const double muzzleY = offsetY(p.y, kMuzzle, 0.0, p.drawAngle);
+        if (!fireBlocked(muzzleX, muzzleY, 8))
+            fireBullet(kIonShotKind, muzzleX, muzzleY, kShotSpeed, p.drawAngle, 32);
+        p.recoil = 5.0;
+    }
+    p.workInt1 -= 1;
+    if (p.workInt1 == 0) p.imageIndex = kCoilsDark;
+}
+
+}  // namespace
+
+void stage3Crawler(Enemy& e) {
+    if (e.state == kStateSpawned) {
+        setUp(e);
+    } else if (e.state == kStateActive) {
+        crawlAlongPath(e, kCruise, kTurning);
+    } else if (e.state == kStateDestroyed) {
+        explodeMedium(0, true, true, e.x, e.y);
+        e.imageIndex = kWreckImage;
+        e.hitClass = 0;
+        e.state = kHullLeft;
+    } else if (e.state == kHullLeft) {
+        moveWithGround(e.x);
+    }
+}
+
+void stage3CrawlerTurret(EnemyPart& p) {
+    if (p.state == kStateSpawned) {
+        p.visibleMargin = 32;
+        p.hitClass = 0;
+        p.imageIndex = kCoilsDark;
+        p.state = kStateActive;
+    }
+    if (p.state == kStateActive) {
+        runTurret(p);
+    } else if (p.state == kStateDestroyed) {
+        p.state = kStateFree;
+    }
+}
