@@ -107,7 +107,7 @@ void runCore(EnemyPart& p) {
         return;
     }
     glowToward(p, kDim);
-    if (partFireReady(kCoreMix, p, 60, 20, p.rankAtSpawn)) p.workShort = kRingGlow;
+    if (partFireReady(kCoreMix, p, 45, 20, p.rankAtSpawn)) p.workShort = kRingGlow;
 }
 
 // --- the sponson guns: workShort the charge (counting down), workInt1 the burst clock
@@ -135,7 +135,7 @@ void runSponson(EnemyPart& p) {
             p.fireTimer = 0;
             return;
         }
-        if (partFireReady(70, p, 70, 30, p.rankAtSpawn)) {
+        if (partFireReady(70, p, 40, 15, p.rankAtSpawn)) {
             p.workShort = kSponsonCharge;
             p.imageIndex = kSponsonLit;
         }

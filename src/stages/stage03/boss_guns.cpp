@@ -28,7 +28,7 @@ constexpr int16_t kWreckState = 4;
 
 constexpr HitCircle kTurretCircle[] = {{48, 0, 0}};
 constexpr double kTurretTurn[] = {2.0, 1.6, 2.8};       // by phase
-constexpr int32_t kTurretInterval[] = {60, 90, 48};  // fire interval base by phase
+constexpr int32_t kTurretInterval[] = {30, 45, 24};  // fire interval base by phase
 constexpr int32_t kTurretMix = 80;
 constexpr int32_t kTurretHalt = 18;
 constexpr double kBarrelAhead = 58.0;

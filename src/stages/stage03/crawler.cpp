@@ -62,7 +62,7 @@ void runTurret(EnemyPart& p) {
                                  kTurretTurn);
         p.direction = p.drawAngle;
         if (fireSuppressedNearPlayer(p.x, p.y)) p.fireTimer = 0;
-        if (partFireReady(kTurretMix, p, 150, 60, p.rankAtSpawn)) {
+        if (partFireReady(kTurretMix, p, 60, 20, p.rankAtSpawn)) {
             p.workShort = kChargeFrames;
             p.imageIndex = kCoilsLit;
         }

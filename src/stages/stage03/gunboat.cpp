@@ -100,7 +100,7 @@ void runTurret(EnemyPart& p) {
         if (p.imageIndex != kIdle && p.age % 4 == 0)
             p.imageIndex = p.imageIndex == kRecoiling ? kIdle : p.imageIndex + 1;
         if (fireSuppressedNearPlayer(p.x, p.y)) p.fireTimer = 0;
-        if (partFireReady(kTurretMix, p, 100, 40, p.rankAtSpawn)) {
+        if (partFireReady(kTurretMix, p, 40, 15, p.rankAtSpawn)) {
             p.workShort = kChargeFrames;
             p.imageIndex = kLampsLit;
         }

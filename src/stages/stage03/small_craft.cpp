@@ -41,7 +41,7 @@ struct PlanRow {
     double cruiseSpeed;
     int32_t gunInterval;  // fire interval base of its gun while open
 };
-constexpr PlanRow kPlans[kPlanCount] = {{3.6, 26}, {2.6, 56}, {2.4, 64}};
+constexpr PlanRow kPlans[kPlanCount] = {{3.6, 10}, {2.6, 20}, {2.4, 30}};
 
 constexpr HitCircle kCraftCircle[] = {{18, 0, 0}};
 constexpr int32_t kHitPointBase = 40;
