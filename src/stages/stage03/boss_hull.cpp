@@ -26,7 +26,7 @@
 namespace {
 
 constexpr double kStartX = 560.0;
-constexpr double kInPlaceX = 210.0;
+constexpr double kInPlaceX = 170.0;
 constexpr double kDriveInSpeed = -2.0;  // screen pixels a frame, toward the player
 constexpr double kLeaveSpeed = 2.5;     // back up the runway
 constexpr double kSpeedStep = 0.05;
@@ -38,9 +38,9 @@ constexpr int16_t kTreadPerPixel = 19;
 constexpr double kTreadScale = 300.0;
 
 // The siege shuttles between two places; the core holds one.
-constexpr double kSiegePlaces[] = {210.0, 130.0};
+constexpr double kSiegePlaces[] = {170.0, 110.0};
 constexpr int32_t kSiegeShuttleFrames = 260;
-constexpr double kExposedPlace = 180.0;
+constexpr double kExposedPlace = 140.0;
 constexpr double kSiegeSpeed = 1.0;
 
 // A lunge: it stalks, its engines flare, it charges, holds, and backs off.
@@ -51,7 +51,7 @@ struct LungeRow {
     int32_t frames;  // how long the step lasts; 0 until it reaches its place
 };
 constexpr LungeRow kLunge[] = {
-    {200.0, 1.0, 150}, {200.0, 1.0, 50}, {20.0, 3.4, 0}, {20.0, 0.5, 40}, {200.0, 1.3, 0}};
+    {170.0, 1.0, 150}, {170.0, 1.0, 50}, {0.0, 3.4, 0}, {0.0, 0.5, 40}, {170.0, 1.3, 0}};
 constexpr double kPlaceReached = 10.0;
 
 constexpr HitCircle kHullCircles[] = {{110, 0, 0}, {60, 0, -112}, {60, 0, 112}};

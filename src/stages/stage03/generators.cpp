@@ -29,7 +29,7 @@ struct Wave {
 // 0 a column of four strafers straight down; 1 six strafers crossing from both sides toward
 // the centre; 2 three hovering craft abreast.
 constexpr Wave kWaves[] = {
-    {4, 18, kCraftStrafe, {0, 0, 0}, {kDown, kDown}},
+    {4, 30, kCraftStrafe, {0, 0, 0}, {kDown, kDown}},
     {6, 20, kCraftStrafe, {-170, 170, -170}, {kDown - 64, kDown + 64}},
     {3, 30, kCraftDartAndHover, {-130, 0, 130}, {kDown, kDown}},
 };

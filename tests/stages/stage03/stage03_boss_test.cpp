@@ -46,7 +46,7 @@ TEST_F(Stage3BossTest, SetsItselfUpFromTheBossTable) {
     EXPECT_EQ(boss.y, 0.0);
     EXPECT_EQ(engineStarts, 1);
     EXPECT_TRUE(engineKept);
-    EXPECT_NEAR(boss.x, 210.0, 3.0);
+    EXPECT_NEAR(boss.x, 170.0, 3.0);
 }
 
 // Its phases follow its hit points; each change catches the engine and begins with a lull in
@@ -86,7 +86,7 @@ TEST_F(Stage3BossTest, PhasesFollowItsHitPointsAndEachFiresItsOwnPattern) {
 }
 
 // In the rampage it stalks, flares its engines (a catch of the engine), charges down the
-// runway to about x 20 and backs off again, over and over.
+// runway to about x 0 and backs off again, over and over.
 TEST_F(Stage3BossTest, RampageLungesAfterAnnouncingEachCharge) {
     Enemy& boss = driveIn();
     boss.hitPoints = boss.maxHitPoints / 3;
@@ -100,13 +100,13 @@ TEST_F(Stage3BossTest, RampageLungesAfterAnnouncingEachCharge) {
         frame();
         if (boss.phase == 1) ++flaredFrames;
         nearest = std::min(nearest, boss.x);
-        if (nearest < 40.0) farthestAfter = std::max(farthestAfter, boss.x);
+        if (nearest < 20.0) farthestAfter = std::max(farthestAfter, boss.x);
         if (boss.phase == 2) {
             EXPECT_GE(flaredFrames, 50) << "a charge comes only after the flare";
         }
     }
-    EXPECT_LT(nearest, 40.0);
-    EXPECT_GT(farthestAfter, 180.0);
+    EXPECT_LT(nearest, 20.0);
+    EXPECT_GT(farthestAfter, 150.0);
     EXPECT_GE(engineStarts, 2);
 }
 
