@@ -13,6 +13,7 @@
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage03/boss.h"
+#include "stages/stage03/gun_bursts.h"
 #include "stages/stage03/stage03.h"
 #include "stages/stage03/stage03_kinds.h"
 #include "stages/stage_rules.h"
@@ -110,51 +111,29 @@ void runCore(EnemyPart& p) {
     if (partFireReady(kCoreMix, p, 45, 20, p.rankAtSpawn)) p.workShort = kRingGlow;
 }
 
-// --- the sponson guns: workShort the charge (counting down), workInt1 the burst clock
+// --- the sponson guns
 
 constexpr double kSponsonTurn = 2.4;
-constexpr int32_t kSponsonCharge = 20;
-constexpr int32_t kBurstShots = 3;
-constexpr int32_t kBurstGap = 5;
 constexpr int32_t kSponsonLit = 2;
 constexpr int32_t kSponsonFlash = 3;
-constexpr double kSponsonMuzzle = 28.0;
-constexpr double kSponsonShotSpeed = 2.2;
+constexpr ChargedBurst kSponsonBurst = {20, 3, 5, 28.0, 2.2, 4.0, kSponsonLit, kSponsonFlash,
+                                        kSponsonLast};
 
 void runSponson(EnemyPart& p) {
     attachToOwner(p);
     applyRecoil(p);
+    if (burstRunning(p)) {
+        stepBurst(p, kSponsonBurst);
+        return;
+    }
+    turnTowardPlayer(p, kSponsonTurn);
+    if (p.age % 4 == 0) p.imageIndex = std::max(p.imageIndex - 1, kSponsonIdle);
     const RunwayBossView view = runwayBossView(p);
-    const ShipState& ship = game.ship;
-    if (p.workShort == 0 && p.workInt1 == 0) {
-        p.drawAngle = turnToward(aimAngle(p.x, p.y, ship.playerX, ship.playerY), p.drawAngle,
-                                 kSponsonTurn);
-        p.direction = p.drawAngle;
-        if (p.age % 4 == 0) p.imageIndex = std::max(p.imageIndex - 1, kSponsonIdle);
-        if (view.phase != kRampage || !view.mayFire) {
-            p.fireTimer = 0;
-            return;
-        }
-        if (partFireReady(70, p, 40, 15, p.rankAtSpawn)) {
-            p.workShort = kSponsonCharge;
-            p.imageIndex = kSponsonLit;
-        }
+    if (view.phase != kRampage || !view.mayFire) {
+        p.fireTimer = 0;
         return;
     }
-    if (p.workShort > 0) {
-        p.workShort -= 1;
-        if (p.workShort == 0) p.workInt1 = kBurstShots * kBurstGap;
-        return;
-    }
-    if (p.workInt1 % kBurstGap == 0) {
-        const double x = offsetX(p.x, kSponsonMuzzle, 0.0, p.drawAngle);
-        const double y = offsetY(p.y, kSponsonMuzzle, 0.0, p.drawAngle);
-        if (!fireBlocked(x, y, 8)) fireBullet(kIonShotKind, x, y, kSponsonShotSpeed, p.drawAngle, 64);
-        p.imageIndex = kSponsonFlash;
-        p.recoil = 4.0;
-    }
-    p.workInt1 -= 1;
-    if (p.workInt1 == 0) p.imageIndex = kSponsonLast;
+    if (partFireReady(70, p, 40, 15, p.rankAtSpawn)) startCharge(p, kSponsonBurst);
 }
 
 // --- the exhaust flames: they flicker, and flare while the boss drives hard

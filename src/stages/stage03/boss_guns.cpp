@@ -10,6 +10,7 @@
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage03/boss.h"
+#include "stages/stage03/gun_bursts.h"
 #include "stages/stage03/stage03.h"
 #include "stages/stage03/stage03_kinds.h"
 #include "stages/stage_rules.h"
@@ -36,13 +37,6 @@ constexpr double kBarrelApart = 14.0;
 constexpr double kTurretShotSpeed = 2.3;
 constexpr double kTurretRecoil = 8.0;
 
-void aimTurret(EnemyPart& p, int32_t phase) {
-    const ShipState& ship = game.ship;
-    p.drawAngle = turnToward(aimAngle(p.x, p.y, ship.playerX, ship.playerY), p.drawAngle,
-                             kTurretTurn[phase]);
-    p.direction = p.drawAngle;
-}
-
 void fireTwin(EnemyPart& p) {
     for (const double side : {-kBarrelApart, kBarrelApart}) {
         const double x = offsetX(p.x, kBarrelAhead, side, p.drawAngle);
@@ -62,7 +56,7 @@ void runTurret(EnemyPart& p) {
         if (p.workShort == 0 && view.mayFire) fireTwin(p);
         return;
     }
-    aimTurret(p, phase);
+    turnTowardPlayer(p, kTurretTurn[phase]);
     if (!view.mayFire) {
         p.fireTimer = 0;
         return;

@@ -10,6 +10,7 @@
 #include "enemies/kinds/kind_build.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
+#include "stages/stage03/gun_bursts.h"
 #include "stages/stage03/stage03.h"
 #include "stages/stage03/stage03_kinds.h"
 #include "stages/stage_rules.h"
@@ -32,12 +33,8 @@ constexpr int32_t kTurretKind = 31;
 enum TurretLook : int32_t { kCoilsDark = 0, kCoilsLit = 1 };
 constexpr double kTurretAt = -6.0;
 constexpr double kTurretTurn = 1.6;
-constexpr int32_t kChargeFrames = 40;
-constexpr int32_t kBurstShots = 3;
-constexpr int32_t kBurstGap = 6;
-constexpr double kMuzzle = 30.0;
-constexpr double kShotSpeed = 1.9;
 constexpr int32_t kTurretMix = 70;
+constexpr ChargedBurst kBurst = {40, 3, 6, 30.0, 1.9, 5.0, kCoilsLit, kCoilsLit, kCoilsDark};
 
 void setUp(Enemy& e) {
     placeOnGround(kPlacedAhead, 0.0, e);
@@ -51,37 +48,16 @@ void setUp(Enemy& e) {
     addPartsFromTable(e, turret);
 }
 
-// Turret fields: the charge in workShort (counting down), the burst's clock in workInt1 (shots
-// leave while it is above 0).
 void runTurret(EnemyPart& p) {
     attachToOwner(p);
     applyRecoil(p);
-    const ShipState& ship = game.ship;
-    if (p.workShort == 0 && p.workInt1 == 0) {
-        p.drawAngle = turnToward(aimAngle(p.x, p.y, ship.playerX, ship.playerY), p.drawAngle,
-                                 kTurretTurn);
-        p.direction = p.drawAngle;
-        if (fireSuppressedNearPlayer(p.x, p.y)) p.fireTimer = 0;
-        if (partFireReady(kTurretMix, p, 60, 20, p.rankAtSpawn)) {
-            p.workShort = kChargeFrames;
-            p.imageIndex = kCoilsLit;
-        }
+    if (burstRunning(p)) {
+        stepBurst(p, kBurst);
         return;
     }
-    if (p.workShort > 0) {
-        p.workShort -= 1;
-        if (p.workShort == 0) p.workInt1 = kBurstShots * kBurstGap;
-        return;
-    }
-    if (p.workInt1 % kBurstGap == 0) {
-        const double muzzleX = offsetX(p.x, kMuzzle, 0.0, p.drawAngle);
-        const double muzzleY = offsetY(p.y, kMuzzle, 0.0, p.drawAngle);
-        if (!fireBlocked(muzzleX, muzzleY, 8))
-            fireBullet(kIonShotKind, muzzleX, muzzleY, kShotSpeed, p.drawAngle, 32);
-        p.recoil = 5.0;
-    }
-    p.workInt1 -= 1;
-    if (p.workInt1 == 0) p.imageIndex = kCoilsDark;
+    turnTowardPlayer(p, kTurretTurn);
+    if (fireSuppressedNearPlayer(p.x, p.y)) p.fireTimer = 0;
+    if (partFireReady(kTurretMix, p, 60, 20, p.rankAtSpawn)) startCharge(p, kBurst);
 }
 
 }  // namespace

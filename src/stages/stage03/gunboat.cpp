@@ -12,6 +12,7 @@
 #include "enemies/kinds/kind_build.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
+#include "stages/stage03/gun_bursts.h"
 #include "stages/stage03/stage03.h"
 #include "stages/stage03/stage03_kinds.h"
 #include "stages/stage_rules.h"
@@ -93,10 +94,7 @@ void runTurret(EnemyPart& p) {
     attachToOwner(p);
     applyRecoil(p);
     if (p.workShort == 0) {
-        const ShipState& ship = game.ship;
-        p.drawAngle = turnToward(aimAngle(p.x, p.y, ship.playerX, ship.playerY), p.drawAngle,
-                                 kTurretTurn);
-        p.direction = p.drawAngle;
+        turnTowardPlayer(p, kTurretTurn);
         if (p.imageIndex != kIdle && p.age % 4 == 0)
             p.imageIndex = p.imageIndex == kRecoiling ? kIdle : p.imageIndex + 1;
         if (fireSuppressedNearPlayer(p.x, p.y)) p.fireTimer = 0;
