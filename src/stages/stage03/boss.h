@@ -9,7 +9,9 @@
 //   rampage  (the last third): the hatches blow off; it lunges at the player, each lunge
 //            announced by its engines flaring, while the core throws rings with gaps and the
 //            sponson guns fire bursts.
-// Each phase begins with a short lull while the change shows. When its two minutes are up it
+// Each phase begins with a short lull while the change shows, in which it cannot be worn down.
+// Shots hurt it only where they strike its turret, its open hatches, its sponsons or its
+// exposed core. When its two minutes are up it
 // backs away up the runway and leaves; destroyed, its wreck stays on the ground.
 #pragma once
 
@@ -27,7 +29,7 @@ constexpr int16_t kStopping = 100;  // its time is up
 constexpr int16_t kLeaving = 101;
 
 // The lull at the start of each phase, in frames, before anything fires.
-constexpr int32_t kPhaseLull = 90;
+constexpr int32_t kPhaseLull = 60;
 
 // The part kinds and the variants that select each part's role.
 constexpr int32_t kTurretKind = 24;  // 0 the main turret, 1 its wreck

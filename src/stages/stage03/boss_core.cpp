@@ -49,6 +49,7 @@ void runArmour(EnemyPart& p) {
 // fired
 
 constexpr HitCircle kCoreCircle[] = {{36, 0, 0}};
+constexpr HitCircle kSponsonCircle[] = {{22, 0, 0}};
 constexpr int32_t kStreamCycle = 180;
 constexpr int32_t kStreamCharge = 40;  // glowing up
 constexpr int32_t kStreamUntil = 140;  // then a pause, dimmed
@@ -89,6 +90,7 @@ void fireRing(EnemyPart& p) {
 void runCore(EnemyPart& p) {
     attachToOwner(p);
     const RunwayBossView view = runwayBossView(p);
+    p.hitClass = view.phase == kSiege ? 0 : 3;  // a target once the armour has opened
     if (view.phase == kSiege || !view.mayFire) {
         glowToward(p, kDim);
         p.fireTimer = 0;
@@ -174,9 +176,12 @@ void stage3BossCore(EnemyPart& p) {
         p.hitClass = 0;
         if (p.imageIndex == kIonCore) {
             setHitCircles(p, kCoreCircle);
-            p.hitClass = 3;
             p.ownHitPoints = 0;
             p.brightness = kDim;
+        } else if (p.imageIndex <= kSponsonLast) {
+            setHitCircles(p, kSponsonCircle);
+            p.hitClass = 3;
+            p.ownHitPoints = 0;
         } else if (p.imageIndex >= kFlameFirst) {
             p.blendMode = 1;
             p.scalePercent = kFlameIdle;

@@ -77,6 +77,7 @@ constexpr double kPelletSpeed = 2.4;
 constexpr int32_t kFanSpread = 22;
 constexpr int32_t kHatchMix = 70;
 constexpr int16_t kBlownBrightness = 80;
+constexpr HitCircle kHatchCircle[] = {{26, 0, 0}};
 
 void fireHatchFan(EnemyPart& p) {
     if (fireBlocked(p.x, p.y, 8)) return;
@@ -95,8 +96,10 @@ void runHatch(EnemyPart& p) {
         p.workInt4 = 1;
         p.imageIndex = kHatchShut;
         p.brightness = kBlownBrightness;
+        p.hitClass = 0;
         return;
     }
+    p.hitClass = p.imageIndex >= kHatchOpen - 1 ? 3 : 0;  // a target only while open
     const int32_t pair = (p.listIndex - kFirstHatchEntry) / 2;
     const int32_t t = view.phaseFrames % kHatchCycle;
     const bool myTurn = view.phase == kSiege && view.mayFire &&
@@ -141,6 +144,8 @@ void stage3BossTurret(EnemyPart& p) {
 void stage3BossHatch(EnemyPart& p) {
     if (p.state == kStateSpawned) {
         p.visibleMargin = 40;
+        setHitCircles(p, kHatchCircle);
+        p.ownHitPoints = 0;
         p.hitClass = 0;
         p.imageIndex = kHatchShut;
         p.state = kStateActive;

@@ -54,8 +54,6 @@ constexpr LungeRow kLunge[] = {
     {170.0, 1.0, 150}, {170.0, 1.0, 50}, {0.0, 3.4, 0}, {0.0, 0.5, 40}, {170.0, 1.3, 0}};
 constexpr double kPlaceReached = 10.0;
 
-constexpr HitCircle kHullCircles[] = {{110, 0, 0}, {60, 0, -112}, {60, 0, 112}};
-
 constexpr PartList U = PartList::Under;
 constexpr PartList O = PartList::Over;
 // Local +x is the hull's front, toward the player; the core lies under the front armour.
@@ -93,15 +91,18 @@ void setUp(Enemy& e) {
     e.shadowOffset = kShadow;
     e.drawAngle = 512;
     e.direction = 512;
-    setHitCircles(e, kHullCircles);
+    setHitCircles(e, {});  // shots reach it through its turret, hatches, sponsons and core
     if (!addPartsFromTable(e, kParts)) return;
     e.workReal2 = kDriveInSpeed;
     requestStageSound(kEngineStartSound);
     e.state = kStateActive;
 }
 
+// The hit points it enters a phase with are kept in workReal1: during the phase's lull, while the
+// change shows, it cannot be worn down below them.
 void enterPhase(Enemy& e, RunwayBossPhase phase) {
     e.workInt1 = phase;
+    e.workReal1 = e.hitPoints;
     e.workInt2 = 0;
     e.phase = kStalk;
     e.workInt3 = 0;
@@ -111,6 +112,8 @@ void enterPhase(Enemy& e, RunwayBossPhase phase) {
 void followHitPoints(Enemy& e) {
     if (e.workInt1 == kSiege && e.hitPoints * 3 <= e.maxHitPoints * 2) enterPhase(e, kExposed);
     if (e.workInt1 == kExposed && e.hitPoints * 3 <= e.maxHitPoints) enterPhase(e, kRampage);
+    if (e.workInt1 != kSiege && e.workInt2 < kPhaseLull)
+        e.hitPoints = std::max(e.hitPoints, static_cast<int32_t>(e.workReal1));
     e.workInt2 += 1;
 }
 

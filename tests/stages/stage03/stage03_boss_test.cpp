@@ -14,6 +14,7 @@ constexpr int32_t kPellet = 5;
 constexpr int kArmour = 2;
 constexpr int kTurret = 3;
 constexpr int kFirstHatch = 4;
+constexpr int kLull = 60;
 
 class Stage3BossTest : public Stage3World {
 protected:
@@ -26,8 +27,16 @@ protected:
     }
     // Frames until the phase's lull is over, with the tallies cleared.
     void pastTheLull() {
-        run(90);
+        run(kLull);
         fired.fill(0);
+    }
+    // Whether a shot at (x, y) takes hit points off the boss.
+    bool shotHurts(Enemy& boss, double x, double y) {
+        const int32_t before = boss.hitPoints;
+        placeShot(0, x, y, 10);
+        frame();
+        resetShots();
+        return boss.hitPoints < before;
     }
 };
 
@@ -74,7 +83,7 @@ TEST_F(Stage3BossTest, PhasesFollowItsHitPointsAndEachFiresItsOwnPattern) {
         EXPECT_EQ(boss.workInt1, step.phase);
         EXPECT_EQ(engineStarts, 1);
         fired.fill(0);
-        run(89);
+        run(kLull - 1);
         EXPECT_EQ(fired[kIonShot] + fired[kPellet], 0) << "the lull";
         run(500);
         EXPECT_EQ(over(boss, kArmour).imageIndex, step.armourImage);
@@ -83,6 +92,36 @@ TEST_F(Stage3BossTest, PhasesFollowItsHitPointsAndEachFiresItsOwnPattern) {
     }
     for (int hatch = kFirstHatch; hatch < kFirstHatch + 4; ++hatch)
         EXPECT_EQ(over(boss, hatch).workInt4, 1) << "hatch " << hatch;
+}
+
+// Shots hurt it through its turret and sponsons, and through its core only once the armour has
+// opened; its hull and engine block only soak them up. In a phase's lull it cannot be worn down
+// below what it entered the phase with.
+TEST_F(Stage3BossTest, ShotsHurtItOnlyThroughItsGunsAndExposedCore) {
+    Enemy& boss = driveIn();
+    struct Case {
+        const char* name;
+        double dx;
+        double dy;
+        bool hurts;
+    };
+    const Case siege[] = {
+        {"turret", 8, 0, true},         {"sponson", -72, 150, true},
+        {"engine block", 110, 0, false}, {"bare hull", 60, 50, false},
+        {"shut core", -96, 0, false},
+    };
+    for (const Case& c : siege)
+        EXPECT_EQ(shotHurts(boss, boss.x + c.dx, boss.y + c.dy), c.hurts) << c.name;
+
+    boss.hitPoints = boss.maxHitPoints * 2 / 3;
+    frame();
+    ASSERT_EQ(boss.workInt1, 1);
+    const int32_t entered = boss.hitPoints;
+    boss.hitPoints = entered - 500;
+    frame();
+    EXPECT_EQ(boss.hitPoints, entered) << "worn down in the lull";
+    run(kLull);
+    EXPECT_TRUE(shotHurts(boss, boss.x - 96, boss.y)) << "exposed core";
 }
 
 // In the rampage it stalks, flares its engines (a catch of the engine), charges down the
