@@ -72,15 +72,15 @@ void stage3Generator(Enemy& e) {
     if (e.state == kStateActive) runWave(e);
 }
 
-// Variant 0: a gunboat from the top when none is around; 1: a crawler at its place when none
-// is around. It acts on its first active frame and frees itself.
+// Variant 1: a crawler at its place when none is around; 0 (and any other): a gunboat from the
+// top when none is around. It acts on its first active frame and frees itself.
 void stage3ReserveGenerator(Enemy& e) {
     if (e.state == kStateSpawned) setUpGenerator(e);
     if (e.state != kStateActive) return;
-    const int16_t variant = generatorVariant(e);
-    if (variant == 0 && !present(kLayer2, kGunboatKind)) {
+    const bool crawler = generatorVariant(e) == 1;
+    if (!crawler && !present(kLayer2, kGunboatKind)) {
         spawnChildEnemy(kGunboatCode, kEntryX, e.y, kDown, 0);
-    } else if (variant == 1 && !present(kLayer4, kCrawlerKind)) {
+    } else if (crawler && !present(kLayer4, kCrawlerKind)) {
         spawnChildEnemy(kCrawlerCode, e.x + 64.0, e.y, kDown, 0, e.mapColumn, e.mapRow);
     }
     e.state = kStateFree;

@@ -220,6 +220,7 @@ TEST_F(Stage3CastTest, GeneratorsSendTheirWavesAndFillGaps) {
         {kReserveCode, 0, false, kGunboatKind, kLayer2, 1},
         {kReserveCode, 0, true, kGunboatKind, kLayer2, 1},  // the one around, no second
         {kReserveCode, 1, false, kCrawlerKind, kLayer4, 1},
+        {kReserveCode, 9, false, kGunboatKind, kLayer2, 1},  // unknown: variant 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " variant " << c.variant);
