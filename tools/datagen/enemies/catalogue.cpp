@@ -9,6 +9,7 @@
 #include "enemies/nature.h"
 #include "enemies/one_offs.h"
 #include "enemies/stage02_art.h"
+#include "enemies/stage03_art.h"
 
 namespace enemies {
 
@@ -355,6 +356,36 @@ const HandMadeRecipe kHandMade[] = {
     {"data/enemy/stage02/asiato.png", T, CUT, [] { return CellPainter(&paintFootprint); }},
     {"data/enemy/stage02/bossparts07.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCore(c, 2); }); }},
+    // Stage 3: the air base and its runway boss, rust and teal.
+    {"data/enemy/stage03/boss.bmp", T, CUT, [] { return CellPainter(&paintRunwayBoss); }},
+    {"data/enemy/stage03/bossparts01.bmp", T, CUT,
+     [] { return turretPainter(3, 2, 0.5f, 0.08f, false, 0.38f); }},
+    {"data/enemy/stage03/bossparts02.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintHatch(c, 3, 6); }); }},
+    {"data/enemy/stage03/bossparts03.bmp", T, CUT, [] { return CellPainter(&paintRunwayBossEngine); }},
+    {"data/enemy/stage03/bossparts04.bmp", T, CUT, [] { return CellPainter(&paintRunwayBossArmour); }},
+    {"data/enemy/stage03/bossparts05.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintCore(c, 3); }); }},
+    {"data/enemy/stage03/bossparts06.bmp", T, CUT, [] { return CellPainter(&paintSponsonGun); }},
+    {"data/enemy/stage03/bossparts07.bmp", U, LIGHT,
+     [] {
+         return CellPainter([](Cell& c) { paintFlame(c, hex(0xe0fff8), hex(0x20b8b0), 0.3f); });
+     }},
+    {"data/enemy/stage03/teki25.bmp", T, CUT, [] { return CellPainter(&paintSmallCraft); }},
+    {"data/enemy/stage03/part25_00.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintCraftGun(c, 0); }); }},
+    {"data/enemy/stage03/part25_01.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintCraftGun(c, 1); }); }},
+    {"data/enemy/stage03/teki28.bmp", T, CUT, [] { return CellPainter(&paintGunboat); }},
+    {"data/enemy/stage03/part28_00.bmp", T, CUT, [] { return CellPainter(&paintGunboatTurret); }},
+    {"data/enemy/stage03/teki29.bmp", T, CUT, [] { return CellPainter(&paintCrawler); }},
+    {"data/enemy/stage03/part29_00.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintCoilGun(c, false); }); }},
+    {"data/enemy/stage03/part29_01.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintCoilGun(c, true); }); }},
+    {"data/enemy/stage03/cover.bmp", T, CUT, [] { return CellPainter(&paintHangarCover); }},
+    {"data/enemy/stage03/under.bmp", T, CUT, [] { return CellPainter(&paintHangarBay); }},
+    {"data/enemy/stage03/ion.png", U, CUT, [] { return bulletPainter(0xffc0ea, 0xff2aa8); }},
     {"data/enemy/stage07/earth.png", T, CUT, [] { return CellPainter(&paintPlanet); }},
     {"data/enemy/stage11/bokan.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCarrierDeck(c, 11); }); }},
