@@ -14,6 +14,9 @@ const std::string kRunway = "loop 0 23\ncheckpoint 24\n";
 const std::string kMidBoss = "enemy 60 17 kind=190\n";
 const std::string kBoss = "enemy 140 10 kind=184\n";
 const std::string kArena = "loop 150 173\ntarget 160\nstop 180\n";
+// Stage 4: the first boss's fall lets its basin go, the second boss is met past it.
+const std::string kBasin = "loop 100 123\nloop 150 173\ntarget 160\nstop 180\n";
+const std::string kSecondBoss = "enemy 140 17 kind=233\n";
 
 std::string stage(int number, const std::string& body) {
     return "stage " + std::to_string(number) + "\nsize 260 35\nfill grass\nstart 0\n" + body;
@@ -59,6 +62,12 @@ TEST(StageChecks, MapsThatCannotBePlayedToTheEndAreRefused) {
         {"a loop no target lets go", stage(2, "loop 150 173\nstop 180\n"),
          "line 6: the stop lies past a loop that nothing lets go"},
         {"a later stage's targets wait for its bosses", stage(2, kArena), ""},
+        {"a playable stage 4", stage(4, kBasin + "enemy 90 10 kind=184\n" + kSecondBoss), ""},
+        {"stage 4's first boss past its basin",
+         stage(4, kBasin + "enemy 130 10 kind=184\n" + kSecondBoss),
+         "line 5: the boss whose fall lets this loop go"},
+        {"stage 4 without its second boss", stage(4, kBasin + "enemy 90 10 kind=184\n"),
+         "1 target markers for 0 placed stage targets"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,6 +28,7 @@ constexpr double kSwaySlow = 48.0;  // pixels either side of the centre line
 constexpr double kSwayWide = 120.0;
 constexpr int32_t kSwayStepSlow = 2;  // angle units of the swell per frame
 constexpr int32_t kSwayStepWide = 3;
+constexpr double kSwayCatchUp = 2.5;        // pixels a frame
 constexpr int32_t kBroadsideFrames = 1500;  // the shutters open after this, turrets or not
 constexpr double kLeavingTop = 3.0;
 constexpr double kLeavingPickUp = 0.03;
@@ -99,7 +100,8 @@ void setUp(Enemy& e) {
 void sway(Enemy& e) {
     const bool wide = e.workInt1 == kLastStand;
     e.workInt3 += wide ? kSwayStepWide : kSwayStepSlow;
-    e.y = sinTable[angleIndex(e.workInt3)] * (wide ? kSwayWide : kSwaySlow);
+    const double line = sinTable[angleIndex(e.workInt3)] * (wide ? kSwayWide : kSwaySlow);
+    e.y = approach(e.y, kSwayCatchUp, line);  // no jump when the swell widens
 }
 
 void fight(Enemy& e) {
