@@ -31,6 +31,10 @@ constexpr int32_t kWake = 0;
 constexpr int32_t kTurretIdle = 2;
 constexpr int32_t kTurretLastFrame = 5;
 constexpr int32_t kLauncher = 6;
+// The fittings' pictures are drawn to the hull's size; the wake's small picture is spread wide.
+constexpr double kWakeScale = 300.0;
+constexpr double kTurretScale = 70.0;
+constexpr double kLauncherScale = 60.0;
 
 struct BoatBuild {
     int32_t hitPointBase;
@@ -132,6 +136,9 @@ void stage4PatrolBoatPart(EnemyPart& p) {
     if (p.state == kStateSpawned) {
         p.visibleMargin = 64;
         p.hitClass = 0;
+        p.scalePercent = p.imageIndex == kLauncher     ? kLauncherScale
+                         : p.imageIndex >= kTurretIdle ? kTurretScale
+                                                       : kWakeScale;
         p.state = kStateActive;
     }
     if (p.state != kStateActive) {
