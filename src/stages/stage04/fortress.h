@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "stages/stage04/naval.h"
+
 struct Enemy;
 struct EnemyPart;
 
@@ -45,13 +47,16 @@ constexpr int16_t kDockGateEntry = 14;
 constexpr int16_t kFirstBoatEntry = 20;
 constexpr int16_t kBoatEntries = 8;
 
-// The hull a part belongs to, and its phase as the parts see it (kOutOfTime without a hull).
-Enemy* fortressOf(const EnemyPart& part);
-int32_t fortressPhase(const EnemyPart& part);
+// The hull's phase as the parts see it (kOutOfTime without a hull), and whether the guns may
+// fire: the hull on station, active and its time not yet up.
+inline int32_t fortressPhase(const EnemyPart& part) {
+    return hullPhase(part, kOutOfTime);
+}
+inline bool fortressGunsFree(const EnemyPart& part) {
+    return hullGunsFree(part, kBroadside, kLastStand);
+}
 // Frames the hull has spent in its current phase (workInt2).
 int32_t fortressPhaseAge(const EnemyPart& part);
-// The guns may fire: the hull is on station, active and its time not yet up.
-bool fortressGunsFree(const EnemyPart& part);
 
 // The bow cannon's volleys in the last stand (a hull piece that fires).
 void runBowCannon(EnemyPart& part);

@@ -177,24 +177,9 @@ void runHullPiece(EnemyPart& p) {
 
 }  // namespace
 
-Enemy* fortressOf(const EnemyPart& p) {
-    return partOwner(p);
-}
-
-int32_t fortressPhase(const EnemyPart& p) {
-    const Enemy* hull = fortressOf(p);
-    return hull != nullptr ? hull->workInt1 : kOutOfTime;
-}
-
 int32_t fortressPhaseAge(const EnemyPart& p) {
-    const Enemy* hull = fortressOf(p);
+    const Enemy* hull = partOwner(p);
     return hull != nullptr ? hull->workInt2 : 0;
-}
-
-bool fortressGunsFree(const EnemyPart& p) {
-    const Enemy* hull = fortressOf(p);
-    return hull != nullptr && hull->state == kStateActive && hull->timeLimit > 0 &&
-           hull->workInt1 >= kBroadside && hull->workInt1 <= kLastStand;
 }
 
 void fortressCoreFallen() {

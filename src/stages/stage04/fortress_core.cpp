@@ -75,7 +75,7 @@ void runCore(EnemyPart& p) {
 
 // The core is shot down: the fight is over, the chase goes on.
 void fallCore(EnemyPart& p) {
-    const Enemy* hull = fortressOf(p);
+    const Enemy* hull = partOwner(p);
     if (hull != nullptr && hull->state < kStateDestroyed) {
         explodeLarge(true, true, p.x, p.y, kAirEffects);
         fortressCoreFallen();

@@ -104,7 +104,7 @@ void runDockGate(EnemyPart& p) {
         if (p.age % kStepFrames == 0) p.imageIndex += 1;
         return;
     }
-    Enemy* hull = fortressOf(p);
+    Enemy* hull = partOwner(p);
     if (p.workInt1++ % kBoatEvery != 0 || hull == nullptr || !partTableHasRoom()) return;
     const int16_t entry = static_cast<int16_t>(kFirstBoatEntry + p.workInt2 % kBoatEntries);
     const double side = p.workInt2 % 2 == 0 ? -40.0 : 40.0;
@@ -155,7 +155,7 @@ void stage4FortressGun(EnemyPart& p) {
         p.state = kStateActive;
     }
     if (p.state == kStateDestroyed) {
-        const Enemy* hull = fortressOf(p);
+        const Enemy* hull = partOwner(p);
         if (hull == nullptr || hull->state >= kStateDestroyed || !(isHeavy(p) || isLight(p))) {
             p.state = kStateFree;
             return;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "stages/stage04/naval.h"
+
 struct Enemy;
 struct EnemyPart;
 
@@ -41,10 +43,13 @@ constexpr int16_t kPodEntries[] = {2, 3};
 constexpr int16_t kPodGlowEntries[] = {7, 8};
 constexpr int16_t kCanopyGlowEntry = 9;
 
-Enemy* hydrofoilOf(const EnemyPart& part);
-// The hull's phase as its parts see it (kClimbingAway without a hull).
-int32_t hydrofoilPhase(const EnemyPart& part);
-// Its guns may fire: it is up, active and its time not yet up.
-bool hydrofoilGunsFree(const EnemyPart& part);
+// The hull's phase as its parts see it (kClimbingAway without a hull), and whether its guns
+// may fire: it is up, active and its time not yet up.
+inline int32_t hydrofoilPhase(const EnemyPart& part) {
+    return hullPhase(part, kClimbingAway);
+}
+inline bool hydrofoilGunsFree(const EnemyPart& part) {
+    return hullGunsFree(part, kStrafing, kAfterburner);
+}
 // Parts take the hull's fading and growth while it rises and falls.
 void followHydrofoilLook(EnemyPart& part, double ownScale);

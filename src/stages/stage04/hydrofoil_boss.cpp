@@ -212,23 +212,8 @@ void fall(Enemy& e) {
 
 }  // namespace
 
-Enemy* hydrofoilOf(const EnemyPart& p) {
-    return partOwner(p);
-}
-
-int32_t hydrofoilPhase(const EnemyPart& p) {
-    const Enemy* hull = hydrofoilOf(p);
-    return hull != nullptr ? hull->workInt1 : kClimbingAway;
-}
-
-bool hydrofoilGunsFree(const EnemyPart& p) {
-    const Enemy* hull = hydrofoilOf(p);
-    return hull != nullptr && hull->state == kStateActive && hull->timeLimit > 0 &&
-           hull->workInt1 >= kStrafing && hull->workInt1 <= kAfterburner;
-}
-
 void followHydrofoilLook(EnemyPart& p, double ownScale) {
-    const Enemy* hull = hydrofoilOf(p);
+    const Enemy* hull = partOwner(p);
     if (hull == nullptr) return;
     p.scalePercent = ownScale * hull->scalePercent / 100.0;
     p.blendMode = hull->blendMode;

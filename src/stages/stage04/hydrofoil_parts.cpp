@@ -52,7 +52,7 @@ void makeBody(EnemyPart& p, int16_t radius) {
 }
 
 void setGlow(const EnemyPart& p, int16_t entry, bool lit) {
-    const Enemy* hull = hydrofoilOf(p);
+    const Enemy* hull = partOwner(p);
     EnemyPart* glow = hull != nullptr ? listedPart(*hull, PartList::Over, entry) : nullptr;
     if (glow != nullptr) glow->workShort = lit ? 1 : 0;
 }
@@ -68,7 +68,7 @@ void runPod(EnemyPart& p) {
     const int32_t phase = hydrofoilPhase(p);
     const bool open = phase == kIonStorm || phase == kAfterburner;
     p.imageIndex = open ? kPodShut + 1 : kPodShut;
-    const Enemy* hull = hydrofoilOf(p);
+    const Enemy* hull = partOwner(p);
     const bool ramming = hull != nullptr && phase == kAfterburner && hull->workShort != kHovering;
     if (!open || ramming || !hydrofoilGunsFree(p)) {
         setGlow(p, podGlowEntry(p), false);
@@ -95,7 +95,7 @@ void runNoseTurret(EnemyPart& p) {
     p.drawAngle = turnToward(aimAtShip(p.x, p.y), p.drawAngle, 3.0);
     double muzzleX = 0.0, muzzleY = 0.0;
     muzzleOf(p, 36.0, muzzleX, muzzleY);
-    const Enemy* hull = hydrofoilOf(p);
+    const Enemy* hull = partOwner(p);
     const bool ramming = hull != nullptr && hydrofoilPhase(p) == kAfterburner &&
                          (hull->workShort == kCharging || hull->workShort == kRamming);
     if (!hydrofoilGunsFree(p) || ramming || fireBlocked(muzzleX, muzzleY, kMuzzleInset)) {
@@ -137,7 +137,7 @@ void runSideGun(EnemyPart& p) {
 void runCanopy(EnemyPart& p) {
     attachToOwner(p);
     followHydrofoilLook(p, 100.0);
-    const Enemy* hull = hydrofoilOf(p);
+    const Enemy* hull = partOwner(p);
     const bool afterburner = hull != nullptr && hydrofoilPhase(p) == kAfterburner;
     setGlow(p, kCanopyGlowEntry, afterburner && hull->workShort == kCharging);
     if (!afterburner || hull->workShort != kClimbing || !hydrofoilGunsFree(p) ||
@@ -150,7 +150,7 @@ void runCanopy(EnemyPart& p) {
 // The jets show the thrust of each phase; under water they are out.
 void runJet(EnemyPart& p) {
     attachToOwner(p);
-    const Enemy* hull = hydrofoilOf(p);
+    const Enemy* hull = partOwner(p);
     if (hull == nullptr) return;
     p.drawAngle = wrapAngleF(hull->drawAngle + 512.0);
     const int32_t phase = hull->workInt1;

@@ -5,6 +5,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
+#include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage_rules.h"
 #include "world/math/angles.h"
@@ -46,6 +47,17 @@ int fireFan(int32_t kind, double x, double y, double speed, double angle, int co
 int fanWidth(int base, int32_t rank) {
     constexpr int32_t kRankPerPair = 500;
     return base + 2 * (rank / kRankPerPair);
+}
+
+int32_t hullPhase(const EnemyPart& p, int32_t absent) {
+    const Enemy* hull = partOwner(p);
+    return hull != nullptr ? hull->workInt1 : absent;
+}
+
+bool hullGunsFree(const EnemyPart& p, int32_t firstPhase, int32_t lastPhase) {
+    const Enemy* hull = partOwner(p);
+    return hull != nullptr && hull->state == kStateActive && hull->timeLimit > 0 &&
+           hull->workInt1 >= firstPhase && hull->workInt1 <= lastPhase;
 }
 
 double aimAtShip(double x, double y) {

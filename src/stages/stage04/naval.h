@@ -52,6 +52,11 @@ bool sinkAway(Enemy& enemy, int16_t fadeStep);
 int fireFan(int32_t kind, double x, double y, double speed, double angle, int count, double spread);
 // A fan's width: `base` shots, two more at half the highest rank and two more at the highest.
 int fanWidth(int base, int32_t rank);
+// A boss part's view of its hull: the battle phase the hull keeps in its workInt1 (`absent`
+// once the hull is gone), and whether the part's guns may fire: the hull active, its time not
+// yet up and its phase within first..last.
+int32_t hullPhase(const EnemyPart& part, int32_t absent);
+bool hullGunsFree(const EnemyPart& part, int32_t firstPhase, int32_t lastPhase);
 // The bearing from a point to the ship.
 double aimAtShip(double x, double y);
 // A part's muzzle: `reach` ahead of it along its drawAngle.
