@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double kStartX = 560.0;
-constexpr double kStationX = 150.0;
+constexpr double kStationX = 120.0;
 constexpr double kSteamInStep = 2.0;
 constexpr double kSwaySlow = 48.0;  // pixels either side of the centre line
 constexpr double kSwayWide = 120.0;

@@ -81,7 +81,7 @@ constexpr int32_t kLaunchKind = 31;
 TEST_F(Stage4BossTest, TheFortressOpensItsCoreWhenItsHeavyTurretsFallThenMakesItsLastStand) {
     Enemy& fortress = spawn(kFortressCode, 0.0, -40.0);
     runUntil(fortress, kBroadside, 400);
-    EXPECT_EQ(fortress.x, 150.0);
+    EXPECT_EQ(fortress.x, 120.0);
     EnemyPart& core = over(fortress, kCoreEntry);
     const int32_t full = core.hitPoints;
     placeShot(0, core.x, core.y, 10);
