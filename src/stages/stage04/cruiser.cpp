@@ -67,7 +67,7 @@ void setUpCruiser(Enemy& e) {
     e.shadowOffset = 6;
     e.workReal1 = e.y;  // the line it was placed on; it drifts at most kDriftLimit from it
     if (!addPartsFromTable(e, kGuns)) return;
-    setEnemyHitPoints(e.rankAtSpawn, e, 3600);
+    setEnemyHitPoints(e.rankAtSpawn, e, 6000);
     setHitCircles(e, kHull);
     e.state = kStateActive;
 }
