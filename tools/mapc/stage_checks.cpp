@@ -149,6 +149,22 @@ bool checkStopReachable(const StageDraft& d, const Layout& l, std::string& error
     return true;
 }
 
+// The placements of a loop's columns are read again at every pass: a boss there would come
+// again and again.
+bool checkBossesOutsideLoops(const StageDraft& d, const Layout& l, std::string& error) {
+    if (!hasItsCast(d.stage)) return true;
+    for (const Placement& p : d.placements) {
+        if (stageBoss(d.stage, kindOf(p).kind) == nullptr || kindOf(p).layer < 0) continue;
+        for (const Loop& loop : l.loops) {
+            if (loop.first >= 0 && p.column >= loop.first && p.column <= loop.last)
+                return fail(error, p.line,
+                            "a boss inside a loop would come again at every pass: place it "
+                            "before the loop");
+        }
+    }
+    return true;
+}
+
 bool checkTargets(const StageDraft& d, const Layout& l, std::string& error) {
     if (!hasItsCast(d.stage)) return true;
     const auto records =
@@ -184,6 +200,8 @@ bool checkStageRules(const StageDraft& d, std::string& error) {
     if (!checkKinds(d, error)) return false;
     const Layout l = layoutOf(d);
     if (l.stop < 0) return true;  // a fragment, not a stage to be played to its end
-    if (!checkStopReachable(d, l, error) || !checkTargets(d, l, error)) return false;
+    if (!checkStopReachable(d, l, error) || !checkTargets(d, l, error) ||
+        !checkBossesOutsideLoops(d, l, error))
+        return false;
     return d.stage != 1 || checkRunway(l, error);
 }

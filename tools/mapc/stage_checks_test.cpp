@@ -66,6 +66,8 @@ TEST(StageChecks, MapsThatCannotBePlayedToTheEndAreRefused) {
         {"stage 4's first boss past its basin",
          stage(4, kBasin + "enemy 130 10 kind=184\n" + kSecondBoss),
          "line 5: the boss whose fall lets this loop go"},
+        {"a boss inside its loop", stage(4, kBasin + "enemy 105 10 kind=184\n" + kSecondBoss),
+         "line 9: a boss inside a loop would come again"},
         {"stage 4 without its second boss", stage(4, kBasin + "enemy 90 10 kind=184\n"),
          "1 target markers for 0 placed stage targets"},
     };
