@@ -198,24 +198,7 @@ void releaseBasinLoop() {
 }
 
 void stage4FloatingFortress(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            if (e.state == kStateFree) return;
-            break;
-        case kStateActive:
-            fight(e);
-            break;
-        case kStateDestroyed:
-            startSinking(e);
-            break;
-        case kStateFallenTarget:
-            sink(e);
-            break;
-        default:
-            break;
-    }
-    if (e.timeLimit > 0) e.timeLimit -= 1;
+    runBossStates(e, {&setUp, &fight, &startSinking, &sink});
 }
 
 void stage4FortressHull(EnemyPart& p) {

@@ -221,22 +221,5 @@ void followHydrofoilLook(EnemyPart& p, double ownScale) {
 }
 
 void stage4Hydrofoil(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            if (e.state == kStateFree) return;
-            break;
-        case kStateActive:
-            fly(e);
-            break;
-        case kStateDestroyed:
-            shotDown(e);
-            break;
-        case kStateFallenTarget:
-            fall(e);
-            break;
-        default:
-            break;
-    }
-    if (e.timeLimit > 0) e.timeLimit -= 1;
+    runBossStates(e, {&setUp, &fly, &shotDown, &fall});
 }
