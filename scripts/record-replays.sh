@@ -29,6 +29,7 @@ runs=(
   "stage1_normal 1 1 NORMAL"
   "stage2_normal 2 2 NORMAL"
   "stage3_normal 3 3 NORMAL 0:3:0:2:1:2"
+  "stage4_normal 4 4 NORMAL"
 )
 
 if [ "${1:-}" = --pilot ]; then

@@ -27,9 +27,9 @@ constexpr int kStageBulletKinds = kLastStageBulletKind - kFirstStageBulletKind +
 
 // Enemy kinds 24..34.
 constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
-    {&stage1Boss, &stage2Boss, &stage3Boss, &stage4FirstBoss, &stage5Boss, &stage6Boss, &stage7Boss,
-     &stage8Boss, &stage9Boss, &stage10BossBase, &endingController},  // 24
-    {&stage1Carrier, &stage2Gunship, &stage3SmallCraft, &stage4SecondBoss, &stage5Enemy25,
+    {&stage1Boss, &stage2Boss, &stage3Boss, &stage4FloatingFortress, &stage5Boss, &stage6Boss,
+     &stage7Boss, &stage8Boss, &stage9Boss, &stage10BossBase, &endingController},  // 24
+    {&stage1Carrier, &stage2Gunship, &stage3SmallCraft, &stage4Hydrofoil, &stage5Enemy25,
      &stage3SmallCraft, &stage7SmallCraft, &stage8Rock, &stage3SmallCraft, &stage10Enemy25,
      &endingBackdrop},  // 25
     {&stage1Generator, &stage2Generator, &stage3Generator, &stage4Generator, &stage4Generator,
@@ -39,13 +39,13 @@ constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
      &stage4ReserveGenerator, &stage5ReserveGenerator, &stage6ReserveGenerator,
      &stage7ReserveGenerator, &stage8ReserveGenerator, &stage9ReserveGenerator, &stage10Generator,
      &endingFlash},  // 27
-    {&stage1Fortress, &stage2Footprint, &stage3Gunboat, &stage4Enemy28, &stage5TrainHead,
+    {&stage1Fortress, &stage2Footprint, &stage3Gunboat, &stage4PatrolBoat, &stage5TrainHead,
      &stage3Gunboat, &stage7SmallBattleship, &stage8Enemy28, &stage9Enemy28, &stage10Enemy28,
      nullptr},  // 28
-    {&stage1WaitingVehicle, nullptr, &stage3Crawler, &stage4Enemy29, &stage5TrainCar,
+    {&stage1WaitingVehicle, nullptr, &stage3Crawler, &stage4Submarine, &stage5TrainCar,
      &stage6Enemy29, &stage7MediumBattleship, &stage8Enemy29, &stage9Enemy29, &stage10Enemy29,
      nullptr},  // 29
-    {&stage1MidBoss, nullptr, &stage3HangarCover, &stage4WideEnemy, nullptr, &stage6Enemy30,
+    {&stage1MidBoss, nullptr, &stage3HangarCover, &stage4Cruiser, nullptr, &stage6Enemy30,
      &stage7LargeBattleship, nullptr, &stage9Enemy30, &stage10LastForm, nullptr},  // 30
     {&stage1MidBossWreck, nullptr, &stage3HangarBay, nullptr, nullptr, &stage6Enemy31,
      &stage7Enemy31, nullptr, &stage9Enemy31, &stage10Enemy31, nullptr},  // 31
@@ -59,27 +59,27 @@ constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
 
 // Part kinds 24..34.
 constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
-    {&stage1BossTurret, &stage2BossLeg, &stage3BossTurret, &stage4Enemy28Part, &stage5BossCore,
+    {&stage1BossTurret, &stage2BossLeg, &stage3BossTurret, &stage4PatrolBoatPart, &stage5BossCore,
      &stage6BossPart24, &stage7BossPart, &stage8BossPart24, &stage9BossPart24, &stage10BasePart24,
      &endingJet},  // 24
-    {&stage1BossArm, &stage2BossPod, &stage3BossHatch, &stage4Enemy29Part, &stage5BossPart25,
+    {&stage1BossArm, &stage2BossPod, &stage3BossHatch, &stage4DeckGun, &stage5BossPart25,
      &stage6BossPart25, &stage7BattleshipWreck, &stage8BossPart25, &stage9BossPart25,
      &stage10BasePart25, nullptr},  // 25
-    {&stage1BossBody, &stage2BossTwinGun, &stage3BossArmour, &stage4FirstBossCore,
-     &stage5BossPart26, &stage6BossPart26, &stage7BattleshipBridge, &stage8BossPart26,
-     &stage9Part26, &stage10BasePart26, nullptr},  // 26
-    {&stage1BossOverlay, &stage2BossCoveredGun, &stage3BossCore, &stage4FirstBossPart27,
+    {&stage1BossBody, &stage2BossTwinGun, &stage3BossArmour, &stage4FortressCore, &stage5BossPart26,
+     &stage6BossPart26, &stage7BattleshipBridge, &stage8BossPart26, &stage9Part26,
+     &stage10BasePart26, nullptr},  // 26
+    {&stage1BossOverlay, &stage2BossCoveredGun, &stage3BossCore, &stage4FortressGun,
      &stage5Enemy25Part, &stage6BossPart27, &stage7BattleshipGun, &stage8BossCore, &stage9Part27,
      &stage10CorePart, nullptr},  // 27
-    {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FirstBossPart28, &stage5TrainPart,
+    {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FortressHull, &stage5TrainPart,
      &stage6BossPart28, &stage7BattleshipTurret, &stage8BossTrack, nullptr, &stage10EasyAttack,
      nullptr},  // 28
-    {&stage1FortressGun, &stage2GunshipGun, &stage3SmallCraftGun, &stage4SecondBossPart29, nullptr,
+    {&stage1FortressGun, &stage2GunshipGun, &stage3SmallCraftGun, &stage4HydrofoilPod, nullptr,
      &stage3SmallCraftGun, &stage7HeavyTurret, &stage8Enemy29Gun, &stage9Part29,
      &stage10NormalAttack, nullptr},  // 29
-    {&stage1MidBossPart, nullptr, &stage3GunboatTurret, &stage4SecondBossPart30, nullptr,
+    {&stage1MidBossPart, nullptr, &stage3GunboatTurret, &stage4HydrofoilPart, nullptr,
      &stage6Enemy28Part, &stage7CraftBooster, nullptr, nullptr, &stage10HardAttack, nullptr},  // 30
-    {&stage1MidBossBeamGun, nullptr, &stage3CrawlerTurret, &stage4FirstBossBoat, nullptr,
+    {&stage1MidBossBeamGun, nullptr, &stage3CrawlerTurret, &stage4FortressLaunch, nullptr,
      &stage6Part31, &stage7Beam, nullptr, &stage9Part31, &stage10InsaneAttack, nullptr},  // 31
     {&stage1CarrierHatch, nullptr, nullptr, nullptr, nullptr, &stage6Lift, &stage7Beam, nullptr,
      nullptr, &stage10AttackPart, nullptr},  // 32

@@ -19,7 +19,24 @@ constexpr int kBossKind = 24;
 constexpr int kDecorationLayer = 6;
 constexpr int kCentreRow = 17;  // rows from here on lie on or below the field's centre line
 // The stages whose bosses stand in their maps; the others are checked as theirs arrive.
-constexpr int kStagesWithTheirCast[] = {1, 2, 3};
+constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4};
+
+// A loop that a boss's fall lets go, rather than the stage end: stage 4's basin, which the
+// floating fortress releases so that the chase reaches the second boss. The boss must come at
+// or before the loop's last column; the stage targets may come after it.
+struct BossLoop {
+    int stage;
+    int loop;
+    int32_t bossKind;
+};
+constexpr BossLoop kBossLoops[] = {{4, 0, 24}};
+
+const BossLoop* bossLoop(int stage, int loop) {
+    for (const BossLoop& b : kBossLoops) {
+        if (b.stage == stage && b.loop == loop) return &b;
+    }
+    return nullptr;
+}
 
 struct Loop {
     int first = -1;
@@ -97,13 +114,28 @@ bool checkKinds(const StageDraft& d, std::string& error) {
     return true;
 }
 
+bool bossBeforeLoopEnd(const StageDraft& d, const Loop& loop, const BossLoop& b,
+                       std::string& error) {
+    for (const Placement& p : d.placements) {
+        if (kindOf(p).kind == b.bossKind && kindOf(p).layer >= 0 && p.column <= loop.last)
+            return true;
+    }
+    return fail(error, loop.line,
+                "the boss whose fall lets this loop go is placed at or before its last column");
+}
+
 // The stage end lets the loop the view is in run on, so a loop before the stop is passed once
 // every stage target has been met: all of them must enter at or before the loop's last
-// column. Stage 1's first loop is the carrier's runway, which the carrier lets go.
+// column. Stage 1's first loop is the carrier's runway, which the carrier lets go; a boss's
+// loop is let go by its fall.
 bool checkStopReachable(const StageDraft& d, const Layout& l, std::string& error) {
     for (int i = 0; i < 2; ++i) {
         const Loop& loop = l.loops[i];
         if (loop.first < 0 || loop.first >= l.stop || (d.stage == 1 && i == 0)) continue;
+        if (const BossLoop* b = bossLoop(d.stage, i)) {
+            if (!bossBeforeLoopEnd(d, loop, *b, error)) return false;
+            continue;
+        }
         if (l.targets == 0)
             return fail(error, l.stopLine,
                         "the stop lies past a loop that nothing lets go: the map needs a target");
@@ -112,6 +144,22 @@ bool checkStopReachable(const StageDraft& d, const Layout& l, std::string& error
                 return fail(error, p.line,
                             "a stage target past the end of loop " + std::to_string(i + 1) +
                                 " never comes, and the loop never ends");
+        }
+    }
+    return true;
+}
+
+// The placements of a loop's columns are read again at every pass: a boss there would come
+// again and again.
+bool checkBossesOutsideLoops(const StageDraft& d, const Layout& l, std::string& error) {
+    if (!hasItsCast(d.stage)) return true;
+    for (const Placement& p : d.placements) {
+        if (stageBoss(d.stage, kindOf(p).kind) == nullptr || kindOf(p).layer < 0) continue;
+        for (const Loop& loop : l.loops) {
+            if (loop.first >= 0 && p.column >= loop.first && p.column <= loop.last)
+                return fail(error, p.line,
+                            "a boss inside a loop would come again at every pass: place it "
+                            "before the loop");
         }
     }
     return true;
@@ -152,6 +200,8 @@ bool checkStageRules(const StageDraft& d, std::string& error) {
     if (!checkKinds(d, error)) return false;
     const Layout l = layoutOf(d);
     if (l.stop < 0) return true;  // a fragment, not a stage to be played to its end
-    if (!checkStopReachable(d, l, error) || !checkTargets(d, l, error)) return false;
+    if (!checkStopReachable(d, l, error) || !checkTargets(d, l, error) ||
+        !checkBossesOutsideLoops(d, l, error))
+        return false;
     return d.stage != 1 || checkRunway(l, error);
 }
