@@ -87,6 +87,7 @@ TEST_F(BulletDrawTest, BulletsShowTheirImageAndABeamItsBandFromMuzzleToEnd) {
          },
          440, 240, false},
         {"a missile", [] { flyingMissile(0.0, 0.0); }, 320, 240, true},
+        {"a missile at its own size", [] { flyingMissile(0.0, 0.0); }, 340, 240, false},
         {"handed to a part before its set-up",
          [] {
              EnemyBullet& b = flyingBullet(0.0, 0.0);

@@ -25,10 +25,10 @@ bool isVisible(const Missile& m) {
 void drawMissileImage(const Missile& m) {
     const int32_t image = missileImage(m);
     setDrawBrightness(m.brightness, m.brightness, m.brightness);
-    drawWorldSprite(image, m.x, m.y, 100.0, m.drawAngle, kRecordBlendNormal, 255, false);
+    drawWorldSprite(image, m.x, m.y, 1.0, m.drawAngle, kRecordBlendNormal, 255, false);
     setDrawBrightness(255, 255, 255);
     if (m.hitFlash >= 1) {
-        drawWorldSprite(image, m.x, m.y, 100.0, m.drawAngle, kRecordBlendAdditive, m.hitFlash, false);
+        drawWorldSprite(image, m.x, m.y, 1.0, m.drawAngle, kRecordBlendAdditive, m.hitFlash, false);
     }
 }
 
