@@ -104,9 +104,11 @@ void stage5BossCore(EnemyPart& p) {
             p.state = kStateActive;
             break;
         case kStateActive:
-            if (core)
+            if (core) {
                 attachToOwner(p);
-            else
+                // Shielded while the fortress comes up from behind the ship.
+                p.hitClass = reachedPhase(p) == kNoAttack ? 0 : 3;
+            } else
                 runCannon(p);
             break;
         case kStateDestroyed:

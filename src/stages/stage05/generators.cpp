@@ -8,9 +8,9 @@
 namespace {
 
 constexpr int32_t kEngineCode = 36;  // layer 1, stage kind 28
-constexpr int32_t kSentryCode = 89;  // layer 2, stage kind 25
+constexpr int32_t kSentryCode = 185;  // layer 4, stage kind 25
 constexpr int16_t kLayer1 = 90;      // first slots of the layers searched
-constexpr int16_t kLayer2 = 180;
+constexpr int16_t kLayer4 = 380;
 constexpr int16_t kEngineKind = 28;
 constexpr int16_t kSentryKind = 25;
 constexpr int16_t kRunningOrBurning = 4;
@@ -39,12 +39,12 @@ void stage5ReserveGenerator(Enemy& e) {
     if (e.state != kStateActive) return;
     const int16_t variant = generatorVariant(e);
     if (variant == 1) {
-        if (present(kLayer2, kSentryKind) < 2) {
+        if (present(kLayer4, kSentryKind) < 2) {
             sendSentry(-kSweepRowY, kSweepingDown);
             sendSentry(kSweepRowY, kSweepingUp);
         }
     } else if (variant == 2) {
-        if (present(kLayer2, kSentryKind) == 0) sendSentry(e.y, kParkingSentry);
+        if (present(kLayer4, kSentryKind) == 0) sendSentry(e.y, kParkingSentry);
     } else if (present(kLayer1, kEngineKind) == 0) {
         spawnChildEnemy(kEngineCode, kEntryX, e.y, 0, kOncomingTrain);
     }
