@@ -109,7 +109,7 @@ void runDeckTurret(EnemyPart& p) {
     p.imageIndex = kDeckTurret;
     const bool armed = firingPhase(p) == kEscort;
     if (p.workShort == 0) {
-        if (armed && partFireReady(60, p, 100, 20 + 25 * p.listIndex, p.rankAtSpawn))
+        if (armed && partFireReady(60, p, 100, 20 * (p.listIndex % 4 + 1), p.rankAtSpawn))
             p.workShort = 1;
         return;
     }
@@ -128,7 +128,7 @@ void runHatch(EnemyPart& p) {
     const bool armed = phase == kEscort || phase == kRailCannon;
     if (p.workShort == 0) {
         stepToward(p, kHatchShut);
-        if (armed && partFireReady(60, p, 260, 80 + 60 * p.listIndex, p.rankAtSpawn))
+        if (armed && partFireReady(60, p, 260, 80 + 90 * (p.listIndex % 2), p.rankAtSpawn))
             p.workShort = 1;
         return;
     }
@@ -148,7 +148,7 @@ void runLauncher(EnemyPart& p) {
     const bool armed = firingPhase(p) == kBroadside;
     if (p.workShort == 0) {
         stepToward(p, kLauncherShut);
-        if (armed && partFireReady(80, p, 130, 40 + 65 * p.listIndex, p.rankAtSpawn))
+        if (armed && partFireReady(80, p, 130, 30 + 60 * (p.listIndex % 2), p.rankAtSpawn))
             p.workShort = 1;
         return;
     }

@@ -57,8 +57,8 @@ constexpr PartPlacement kParts[] = {
     {O, 8, kTurretKind, kHatchShut, -40, 64, 0, kOnOwner},
     {O, 9, kBatteryKind, kLauncherShut, -60, -120, 768, kOnOwner},
     {O, 10, kBatteryKind, kLauncherShut, -60, 120, 256, kOnOwner},
-    {O, 11, kBatteryKind, kSprayGun, 120, -40, 0, kOnOwner},
-    {O, 12, kBatteryKind, kSprayGun, 120, 40, 0, kOnOwner},
+    {O, 11, kBatteryKind, kSprayGun, 100, -44, 0, kOnOwner},
+    {O, 12, kBatteryKind, kSprayGun, 100, 44, 0, kOnOwner},
 };
 
 void setUp(Enemy& e) {
