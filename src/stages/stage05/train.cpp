@@ -98,8 +98,10 @@ double screenVelocity(const Enemy& e) {
     return alongRails(e) * e.speed + game.map.scrollSpeed;
 }
 
-// Off the field on the side it is heading for, or hopelessly far: gone.
+// Off the field on the side it is heading for, or hopelessly far: gone. A car still coupled
+// goes with the train: a standing train's tail may hang below the field until it pulls out.
 bool leftTheField(const Enemy& e) {
+    if (e.kind == kCarKind && e.hasParent == 1) return false;
     const double v = screenVelocity(e);
     return (e.x < -kGoneBeyond && v <= 0.0) || (e.x > kGoneBeyond && v > 0.0) ||
            std::abs(e.x) > kLostBeyond;
@@ -199,19 +201,23 @@ void burnOut(Enemy& e, bool engine) {
     e.state = kStateDying;
 }
 
-// A car in its own frame: following the car in front, or cut loose and braking.
+// A car in its own frame: following the car in front, or rolling on its own. Cut loose from a
+// car that burnt out it brakes to a stand; once the car in front has left the field it runs on
+// at its speed and leaves after it. Field: workInt1 1 once it brakes.
 void followOrRoll(Enemy& e) {
-    updateEnemyLinks(e);
     const Enemy* front = e.hasParent == 1 ? &enemies[e.parent] : nullptr;
-    if (front != nullptr && (front->kind == kEngineKind || front->kind == kCarKind)) {
+    if (front != nullptr && front->kind != kEngineKind && front->kind != kCarKind) front = nullptr;
+    if (front != nullptr && front->state >= kStateDestroyed) e.workInt1 = 1;
+    updateEnemyLinks(e);
+    if (e.hasParent == 1 && front != nullptr) {
         e.x = front->x - alongRails(e) * kCarLength;
         e.y = front->y;
         e.speed = front->speed;
         e.workInt2 = front->workInt2;
-    } else {
-        e.speed = approach(e.speed, kBrake, 0.0);
-        rideRails(e);
+        return;
     }
+    if (e.workInt1 == 1 || e.state == kStateDying) e.speed = approach(e.speed, kBrake, 0.0);
+    rideRails(e);
 }
 
 }  // namespace
