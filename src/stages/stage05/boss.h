@@ -13,10 +13,10 @@ struct EnemyPart;
 
 // The attack phase, kept in the hull's workInt1; it only ever rises.
 enum RailFortressPhase : int32_t {
-    kNoAttack = 0,  // arriving
-    kEscort = 1,    // deck turrets and missile hatches
-    kBroadside = 2, // flank launchers and spray guns; the deck turrets are blown off
-    kRailCannon = 3 // the rail cannon, spray guns and hatches; the launchers are blown off
+    kNoAttack = 0,   // arriving
+    kEscort = 1,     // deck turrets and missile hatches
+    kBroadside = 2,  // flank launchers and spray guns; the deck turrets are blown off
+    kRailCannon = 3  // the rail cannon, spray guns and hatches; the launchers are blown off
 };
 
 // The hull's movement, kept in its workShort.

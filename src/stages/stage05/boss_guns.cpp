@@ -27,16 +27,19 @@ constexpr int32_t kSprayKind = 4;
 
 struct GunBuild {
     int32_t firstVariant;
-    int32_t lastVariant;  // the burnt image follows it
+    int32_t lastVariant;
+    int32_t burntVariant;
     int32_t hitPointBase;  // 0: cannot be shot
     int16_t radius;
     int32_t blownOffInPhase;  // the phase from which it is gone; 0: never
     bool armouredWhenShut;    // only open does it show a weak spot
 };
-constexpr GunBuild kDeckTurretBuild = {kDeckTurret, kDeckTurretFiring, 360, 20, kBroadside, false};
-constexpr GunBuild kHatchBuild = {kHatchShut, kHatchOpen, 300, 18, 0, true};
-constexpr GunBuild kLauncherBuild = {kLauncherShut, kLauncherOpen, 420, 20, kRailCannon, true};
-constexpr GunBuild kSprayGunBuild = {kSprayGun, kSprayGunLast, 0, 0, 0, false};
+constexpr GunBuild kDeckTurretBuild = {
+    kDeckTurret, kDeckTurretFiring, kDeckTurretBurnt, 360, 20, kBroadside, false};
+constexpr GunBuild kHatchBuild = {kHatchShut, kHatchOpen, kHatchBurnt, 300, 18, 0, true};
+constexpr GunBuild kLauncherBuild = {kLauncherShut, kLauncherOpen, kLauncherBurnt, 420, 20,
+                                     kRailCannon,   true};
+constexpr GunBuild kSprayGunBuild = {kSprayGun, kSprayGunLast, kSprayGunBurnt, 0, 0, 0, false};
 
 constexpr double kTurretTurn = 3.2;
 constexpr double kTurretMuzzle = 22.0;
@@ -55,7 +58,7 @@ constexpr double kSpin = 3.0;
 constexpr double kSprayMuzzle = 14.0;
 constexpr double kSpraySpeed = 1.8;
 
-// The variant given at the add selects the build; the burnt image is the one after the last.
+// The variant given at the add selects the build.
 const GunBuild& turretBuild(int32_t variant) {
     return variant >= kHatchShut ? kHatchBuild : kDeckTurretBuild;
 }
@@ -84,7 +87,7 @@ void exposeWhenOpen(EnemyPart& p, const GunBuild& b) {
 
 void burnOut(EnemyPart& p, const GunBuild& b) {
     explodeSmall(kEffectLayer, true, true, p.x, p.y);
-    p.imageIndex = b.lastVariant + 1;
+    p.imageIndex = b.burntVariant;
     p.hitClass = 0;
     p.workShort = 0;
     p.state = kStateDying;
@@ -156,8 +159,7 @@ void runLauncher(EnemyPart& p) {
     if (!stepToward(p, kLauncherOpen)) return;
     const int32_t open = p.workInt1++;
     if (open == 0 && muzzleClear(p.x, p.y))
-        fireFan(kRailSlugKind, p.x, p.y, kFanSpeed, bearingToShip(p.x, p.y), kFanCount,
-                kFanSpread);
+        fireFan(kRailSlugKind, p.x, p.y, kFanSpeed, bearingToShip(p.x, p.y), kFanCount, kFanSpread);
     if (open >= kLauncherHold || !armed) {
         p.workShort = 0;
         p.workInt1 = 0;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kStartX = -560.0;
 constexpr double kArrivalSpeed = 4.0;
-constexpr double kSettleX = 20.0;  // it brakes from here on and stands near x 180
+constexpr double kSettleX = -40.0;  // it brakes from here on and stands near x 120
 constexpr double kBrake = 0.05;
 constexpr double kDepartSpeed = 3.0;
 constexpr double kDepartStep = 0.04;
@@ -39,9 +39,9 @@ struct Shuttle {
 };
 constexpr Shuttle kShuttles[] = {
     {140.0, 140.0, 0.0, 0.05},  // arriving: unused
-    {150.0, 210.0, 0.5, 0.02},  // escort
-    {60.0, 220.0, 1.3, 0.04},   // broadside
-    {150.0, 180.0, 0.3, 0.02},  // rail cannon
+    {100.0, 150.0, 0.5, 0.02},  // escort
+    {40.0, 160.0, 1.3, 0.04},   // broadside
+    {100.0, 130.0, 0.3, 0.02},  // rail cannon
 };
 
 constexpr PartList O = PartList::Over;

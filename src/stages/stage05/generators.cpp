@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int32_t kEngineCode = 36;  // layer 1, stage kind 28
+constexpr int32_t kEngineCode = 36;   // layer 1, stage kind 28
 constexpr int32_t kSentryCode = 185;  // layer 4, stage kind 25
-constexpr int16_t kLayer1 = 90;      // first slots of the layers searched
+constexpr int16_t kLayer1 = 90;       // first slots of the layers searched
 constexpr int16_t kLayer4 = 380;
 constexpr int16_t kEngineKind = 28;
 constexpr int16_t kSentryKind = 25;

@@ -110,8 +110,7 @@ void runGun(EnemyPart& p) {
         return;
     }
     if (!partFireReady(70, p, 90, 30, p.rankAtSpawn)) return;
-    fireFan(kRailSlugKind, mx, my, kSlugSpeed, p.direction, flightOf(*sentry).fanCount,
-            kFanSpread);
+    fireFan(kRailSlugKind, mx, my, kSlugSpeed, p.direction, flightOf(*sentry).fanCount, kFanSpread);
     p.imageIndex = kGunFiring;
     p.workInt1 = kFlashFrames;
     sentry->workInt1 += 1;

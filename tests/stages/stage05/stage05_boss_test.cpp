@@ -57,8 +57,8 @@ TEST_F(Stage5BossTest, ArrivesFromBehindShieldedAndStandsAhead) {
     EXPECT_FALSE(coreHurtBy(boss, 10));
     arrive(boss);
     EXPECT_EQ(boss.workInt1, kEscort);
-    EXPECT_GE(boss.x, 140.0);
-    EXPECT_LE(boss.x, 230.0);
+    EXPECT_GE(boss.x, 90.0);  // its nose inside the field, its tail clear of the ship
+    EXPECT_LE(boss.x, 128.0);
     EXPECT_EQ(horns, 1);
     EXPECT_EQ(firedTotal(), 0);
     EXPECT_TRUE(coreHurtBy(boss, 10));
@@ -99,10 +99,14 @@ TEST_F(Stage5BossTest, EachPhaseFiresItsOwnWeaponsAfterALull) {
         EXPECT_EQ(fired[kSlug] > 0, p.slugs) << "phase " << p.phase;
         EXPECT_EQ(fired[kSpray] > 0, p.spirals) << "phase " << p.phase;
         EXPECT_EQ(missilesLaunched > 0, p.missiles) << "phase " << p.phase;
-        for (const int entry : kDeckTurretEntries)
+        for (const int entry : kDeckTurretEntries) {
             EXPECT_EQ(over(boss, entry).state == kStateDying, p.phase >= kBroadside);
-        for (const int entry : kLauncherEntries)
+            EXPECT_EQ(over(boss, entry).imageIndex == kDeckTurretBurnt, p.phase >= kBroadside);
+        }
+        for (const int entry : kLauncherEntries) {
             EXPECT_EQ(over(boss, entry).state == kStateDying, p.phase >= kRailCannon);
+            EXPECT_EQ(over(boss, entry).imageIndex == kLauncherBurnt, p.phase >= kRailCannon);
+        }
     }
     EXPECT_EQ(game.play.values.score, 0);  // weapons blown off by the fortress score nothing
 }

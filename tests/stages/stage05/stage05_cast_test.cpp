@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int32_t kEngineCode = 36;     // layer 1, stage kind 28
-constexpr int32_t kSentryCode = 185;    // layer 4, stage kind 25
-constexpr int32_t kGeneratorCode = 3;   // layer 0, stage kind 27
+constexpr int32_t kEngineCode = 36;    // layer 1, stage kind 28
+constexpr int32_t kSentryCode = 185;   // layer 4, stage kind 25
+constexpr int32_t kGeneratorCode = 3;  // layer 0, stage kind 27
 constexpr int32_t kSlug = 16;
 constexpr double kCarLength = 160.0;
 

@@ -57,8 +57,8 @@ void chevrons(Cell& cell, float cx, float y, float halfWidth, int count) {
 // A bogie: a dark frame with wheels along both rails.
 void bogie(Cell& cell, float cx, float cy, float halfWidth, float halfLength, int axles) {
     const float k = cell.k;
-    fill(cell.canvas, box({cx - halfWidth, cy - halfLength, cx + halfWidth, cy + halfLength}, 3 * k),
-         kDark);
+    fill(cell.canvas,
+         box({cx - halfWidth, cy - halfLength, cx + halfWidth, cy + halfLength}, 3 * k), kDark);
     for (int a = 0; a < axles; ++a) {
         const float y = cy - halfLength + (a + 0.5f) * 2 * halfLength / axles;
         for (const float side : {-1.0f, 1.0f}) {
@@ -101,8 +101,7 @@ void paintCarBody(Cell& cell, int type) {
                                     {x1, H * 0.97f}});
         fill(cell.canvas, hull, bevelled(hull, pal.hull, 4 * k, 0.4f));
         chevrons(cell, cx, H * 0.06f, W * 0.26f, 2);
-        fill(cell.canvas, box({x0 + 5 * k, H * 0.22f, x1 - 5 * k, H * 0.3f}, 2 * k),
-             pal.glass);
+        fill(cell.canvas, box({x0 + 5 * k, H * 0.22f, x1 - 5 * k, H * 0.3f}, 2 * k), pal.glass);
         plate(cell, {x0 + 3 * k, H * 0.33f, x1 - 3 * k, H * 0.95f}, 2, 5, false);
         for (float y = H * 0.5f; y < H * 0.72f; y += 5 * k)
             fill(cell.canvas, box({cx - W * 0.16f, y, cx + W * 0.16f, y + 2 * k}), kDark);
@@ -119,8 +118,8 @@ void paintCarBody(Cell& cell, int type) {
                 socket(cell, {cx, y}, W * 0.24f);
         } else if (type == kMissileCar) {
             for (const float y : {H * 0.275f, H * 0.725f})
-                fill(cell.canvas, box({cx - W * 0.26f, y - W * 0.26f, cx + W * 0.26f, y + W * 0.26f},
-                                      3 * k),
+                fill(cell.canvas,
+                     box({cx - W * 0.26f, y - W * 0.26f, cx + W * 0.26f, y + W * 0.26f}, 3 * k),
                      kDark);
         } else {
             socket(cell, {cx, H * 0.5f}, W * 0.34f);
@@ -138,7 +137,9 @@ void paintRailFortress(Cell& cell) {
     const Palette& pal = lookPalette(kLook);
     const float W = cell.w(), H = cell.h(), k = cell.k, cx = W * 0.5f;
     // A part at the fortress's local (x, y) sits here in the upright picture.
-    auto at = [&](float x, float y) { return Vec2{cx + y * W / 256.0f, H * 0.5f - x * H / 384.0f}; };
+    auto at = [&](float x, float y) {
+        return Vec2{cx + y * W / 256.0f, H * 0.5f - x * H / 384.0f};
+    };
     for (const float y : {H * 0.1f, H * 0.37f, H * 0.63f, H * 0.9f})
         for (const float side : {-1.0f, 1.0f})
             bogie(cell, cx + side * W * 0.34f, y, W * 0.1f, H * 0.07f, 2);
@@ -156,8 +157,8 @@ void paintRailFortress(Cell& cell) {
          pal.hullAlt.shaded(0.8f));
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 s = at(-60, side * 120);
-        const Shape sponson = box({s.x - W * 0.07f, s.y - H * 0.07f, s.x + W * 0.07f, s.y + H * 0.07f},
-                                  4 * k);
+        const Shape sponson =
+            box({s.x - W * 0.07f, s.y - H * 0.07f, s.x + W * 0.07f, s.y + H * 0.07f}, 4 * k);
         fill(cell.canvas, sponson, bevelled(sponson, pal.hullAlt, 3 * k, 0.4f));
     }
     hazardBand(cell, {W * 0.16f, H * 0.955f, W * 0.84f, H * 0.975f});
@@ -167,8 +168,8 @@ void paintRailFortress(Cell& cell) {
         socket(cell, at(-150, side * 92), W * 0.1f);
         socket(cell, at(90, side * 92), W * 0.1f);
         const Vec2 h = at(-40, side * 64);
-        fill(cell.canvas, box({h.x - W * 0.08f, h.y - W * 0.08f, h.x + W * 0.08f, h.y + W * 0.08f},
-                              3 * k),
+        fill(cell.canvas,
+             box({h.x - W * 0.08f, h.y - W * 0.08f, h.x + W * 0.08f, h.y + W * 0.08f}, 3 * k),
              kDark);
         socket(cell, at(100, side * 44), W * 0.07f);
     }
@@ -212,8 +213,7 @@ void paintSentry(Cell& cell) {
         fill(cell.canvas, duct, bevelled(duct, pal.hullAlt, 2 * k, 0.5f));
         for (int b = 0; b < 3; ++b)
             fill(cell.canvas,
-                 paint::capsule(r, r + paint::polar(W * 0.12f, b * 2.1f + i), 1.5f * k),
-                 pal.metal);
+                 paint::capsule(r, r + paint::polar(W * 0.12f, b * 2.1f + i), 1.5f * k), pal.metal);
     }
     const Shape hub = box({W * 0.26f, H * 0.22f, W * 0.74f, H * 0.78f}, 8 * k);
     fill(cell.canvas, hub, bevelled(hub, pal.hull, 4 * k, 0.45f));
