@@ -7,7 +7,6 @@
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
 #include "enemies/part_operations.h"
-#include "shell/game_globals.h"
 #include "stages/stage05/boss.h"
 #include "stages/stage05/stage05.h"
 #include "stages/stage05/stage05_kit.h"

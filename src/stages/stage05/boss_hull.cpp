@@ -7,7 +7,6 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_part.h"
 #include "enemies/part_operations.h"
-#include "shell/game_globals.h"
 #include "stages/stage05/boss.h"
 #include "stages/stage05/stage05.h"
 #include "stages/stage05/stage05_kit.h"
@@ -167,23 +166,5 @@ int32_t firingPhase(const EnemyPart& p) {
 }
 
 void stage5Boss(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            if (e.state == kStateFree) return;
-            break;
-        case kStateActive:
-            live(e);
-            break;
-        case kStateDestroyed:
-            fall(e);
-            break;
-        case kStateFallenTarget:
-            moveWithGround(e.x);
-            removeWhenAllOutside(e);
-            break;
-        default:
-            break;
-    }
-    if (e.timeLimit > 0) e.timeLimit -= 1;
+    if (runBossStates(e, {&setUp, &live, &fall}) && e.timeLimit > 0) e.timeLimit -= 1;
 }
