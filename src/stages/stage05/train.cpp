@@ -182,13 +182,20 @@ void pullOutWhenDue(Enemy& e, const TrainRun& run) {
     e.speed = approach(e.speed, kPullAway, run.cruise);
 }
 
-void soundWhileInView(Enemy& e) {
-    if (isOffscreen(e.x, e.y, e.visibleMargin, e.visibleMargin)) return;
-    if (e.workInt3 == 0 && e.workInt2 == 1) {
-        e.workInt3 = 1;
-        requestStageSound(kHornSound);
-    }
-    if (e.workInt2 == 1) keepRumbling();
+bool inView(const Enemy& e) {
+    return !isOffscreen(e.x, e.y, e.visibleMargin, e.visibleMargin);
+}
+
+// Every running engine and car in view keeps the wheels rumbling, so the sound lasts as long as
+// any of the train is seen; the engine sounds its horn when it first comes into view running.
+void rumbleWhileRunning(const Enemy& e) {
+    if (e.state == kStateActive && e.speed > 0.0 && inView(e)) keepRumbling();
+}
+
+void hornOnSight(Enemy& e) {
+    if (e.workInt3 != 0 || e.workInt2 != 1 || !inView(e)) return;
+    e.workInt3 = 1;
+    requestStageSound(kHornSound);
 }
 
 void burnOut(Enemy& e, bool engine) {
@@ -230,7 +237,8 @@ void stage5Locomotive(Enemy& e) {
         case kStateActive:
             pullOutWhenDue(e, runOf(e.workShort2));
             rideRails(e);
-            soundWhileInView(e);
+            hornOnSight(e);
+            rumbleWhileRunning(e);
             break;
         case kStateDestroyed:
             burnOut(e, true);
@@ -253,6 +261,7 @@ void stage5TrainCar(Enemy& e) {
         case kStateActive:
         case kStateDying:
             followOrRoll(e);
+            rumbleWhileRunning(e);
             break;
         case kStateDestroyed:
             burnOut(e, false);

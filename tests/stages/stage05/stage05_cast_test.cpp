@@ -114,6 +114,26 @@ TEST_F(Stage5CastTest, AStandingTrainPullsOutWithItsHorn) {
     EXPECT_GT(engine.x - engine.prevX, 0.0);  // it runs up the line, ahead of the ship
 }
 
+// An oncoming train rumbles for as long as any of it runs in view: after its engine has left
+// the field below, its cars keep the sound going; once the last car has gone it falls silent.
+TEST_F(Stage5CastTest, TheRumbleLastsWhileAnyOfTheTrainIsInView) {
+    game.map.scrollSpeed = -1.0;
+    Enemy& engine = spawn(kEngineCode, 200.0, 0.0, 0, 0);
+    frame();
+    const std::vector<Enemy*> cars = train(engine);
+    while (engine.state != kStateFree && frames < 1000) {
+        frame();
+        EXPECT_TRUE(rumbling || engine.x < -320.0) << "frame " << frames;
+    }
+    frame();
+    EXPECT_TRUE(rumbling);  // the cars are still on the field
+    while (cars.back()->state != kStateFree && frames < 2000)
+        frame();
+    frame();
+    EXPECT_FALSE(rumbling);
+    EXPECT_EQ(horns, 1);
+}
+
 // The cars' weapons: a turret shot off leaves a stump on its car and scores, a hatch opens and
 // launches a homing missile, the heavy gun fires three slugs along one locked heading.
 TEST_F(Stage5CastTest, TrainWeaponsDoWhatTheirCarsPromise) {
