@@ -27,6 +27,7 @@ runner=build/bin/korvanth-runner
 # "start OPTIONS".
 runs=(
   "stage1_normal 1 1 NORMAL"
+  "stage5_normal 5 5 NORMAL"
 )
 
 if [ "${1:-}" = --pilot ]; then
