@@ -30,6 +30,7 @@ runs=(
   "stage2_normal 2 2 NORMAL"
   "stage3_normal 3 3 NORMAL 0:3:0:2:1:2"
   "stage4_normal 4 4 NORMAL"
+  "stage5_normal 5 5 NORMAL"
 )
 
 if [ "${1:-}" = --pilot ]; then

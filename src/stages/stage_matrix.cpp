@@ -29,7 +29,7 @@ constexpr int kStageBulletKinds = kLastStageBulletKind - kFirstStageBulletKind +
 constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
     {&stage1Boss, &stage2Boss, &stage3Boss, &stage4FloatingFortress, &stage5Boss, &stage6Boss,
      &stage7Boss, &stage8Boss, &stage9Boss, &stage10BossBase, &endingController},  // 24
-    {&stage1Carrier, &stage2Gunship, &stage3SmallCraft, &stage4Hydrofoil, &stage5Enemy25,
+    {&stage1Carrier, &stage2Gunship, &stage3SmallCraft, &stage4Hydrofoil, &stage5Sentry,
      &stage3SmallCraft, &stage7SmallCraft, &stage8Rock, &stage3SmallCraft, &stage10Enemy25,
      &endingBackdrop},  // 25
     {&stage1Generator, &stage2Generator, &stage3Generator, &stage4Generator, &stage4Generator,
@@ -39,7 +39,7 @@ constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
      &stage4ReserveGenerator, &stage5ReserveGenerator, &stage6ReserveGenerator,
      &stage7ReserveGenerator, &stage8ReserveGenerator, &stage9ReserveGenerator, &stage10Generator,
      &endingFlash},  // 27
-    {&stage1Fortress, &stage2Footprint, &stage3Gunboat, &stage4PatrolBoat, &stage5TrainHead,
+    {&stage1Fortress, &stage2Footprint, &stage3Gunboat, &stage4PatrolBoat, &stage5Locomotive,
      &stage3Gunboat, &stage7SmallBattleship, &stage8Enemy28, &stage9Enemy28, &stage10Enemy28,
      nullptr},  // 28
     {&stage1WaitingVehicle, nullptr, &stage3Crawler, &stage4Submarine, &stage5TrainCar,
@@ -62,16 +62,16 @@ constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
     {&stage1BossTurret, &stage2BossLeg, &stage3BossTurret, &stage4PatrolBoatPart, &stage5BossCore,
      &stage6BossPart24, &stage7BossPart, &stage8BossPart24, &stage9BossPart24, &stage10BasePart24,
      &endingJet},  // 24
-    {&stage1BossArm, &stage2BossPod, &stage3BossHatch, &stage4DeckGun, &stage5BossPart25,
+    {&stage1BossArm, &stage2BossPod, &stage3BossHatch, &stage4DeckGun, &stage5BossTurret,
      &stage6BossPart25, &stage7BattleshipWreck, &stage8BossPart25, &stage9BossPart25,
      &stage10BasePart25, nullptr},  // 25
-    {&stage1BossBody, &stage2BossTwinGun, &stage3BossArmour, &stage4FortressCore, &stage5BossPart26,
-     &stage6BossPart26, &stage7BattleshipBridge, &stage8BossPart26, &stage9Part26,
-     &stage10BasePart26, nullptr},  // 26
+    {&stage1BossBody, &stage2BossTwinGun, &stage3BossArmour, &stage4FortressCore,
+     &stage5BossBattery, &stage6BossPart26, &stage7BattleshipBridge, &stage8BossPart26,
+     &stage9Part26, &stage10BasePart26, nullptr},  // 26
     {&stage1BossOverlay, &stage2BossCoveredGun, &stage3BossCore, &stage4FortressGun,
-     &stage5Enemy25Part, &stage6BossPart27, &stage7BattleshipGun, &stage8BossCore, &stage9Part27,
+     &stage5SentryGun, &stage6BossPart27, &stage7BattleshipGun, &stage8BossCore, &stage9Part27,
      &stage10CorePart, nullptr},  // 27
-    {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FortressHull, &stage5TrainPart,
+    {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FortressHull, &stage5TrainGun,
      &stage6BossPart28, &stage7BattleshipTurret, &stage8BossTrack, nullptr, &stage10EasyAttack,
      nullptr},  // 28
     {&stage1FortressGun, &stage2GunshipGun, &stage3SmallCraftGun, &stage4HydrofoilPod, nullptr,
@@ -91,7 +91,7 @@ constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
 
 // Bullet kinds 16..24.
 constexpr StageBulletHandler kBulletMatrix[kStageBulletKinds][kStages] = {
-    {&stage1Shot, nullptr, &stage3IonShot, &stage4IonShot, &stage5Shot, &stage6Shot, nullptr,
+    {&stage1Shot, nullptr, &stage3IonShot, &stage4IonShot, &stage5RailSlug, &stage6Shot, nullptr,
      nullptr, &stage9Shot, &stage10Bullet16, nullptr},  // 16
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &stage9LargeShot,
      &stage10Bullet17, nullptr},  // 17

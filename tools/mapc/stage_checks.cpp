@@ -14,12 +14,22 @@ constexpr int kStartCode = 83;
 constexpr int kFirstCheckpointCode = 84;
 constexpr int kFirstLoopCode = 92;  // 92/93 the first loop's ends, 94/95 the second's
 constexpr int kScreenColumns = 20;
-constexpr int kMidBossCode = 190;  // layer 4, where the generators look for it
+// Kinds a stage's code looks for in one layer, so the map must place them there.
+struct PlacedInLayer {
+    int stage;
+    int32_t kind;
+    int32_t code;
+    const char* why;
+};
+constexpr PlacedInLayer kPlacedInLayer[] = {
+    {1, 30, 190, "the mid-boss is placed with kind=190 (the layer the generators look in)"},
+    {5, 28, 36, "a train's engine is placed with kind=36 (the layer its cars couple on in)"},
+};
 constexpr int kBossKind = 24;
 constexpr int kDecorationLayer = 6;
 constexpr int kCentreRow = 17;  // rows from here on lie on or below the field's centre line
 // The stages whose bosses stand in their maps; the others are checked as theirs arrive.
-constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4};
+constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4, 5};
 
 // A loop that a boss's fall lets go, rather than the stage end: stage 4's basin, which the
 // floating fortress releases so that the chase reaches the second boss. The boss must come at
@@ -101,10 +111,11 @@ bool checkKinds(const StageDraft& d, std::string& error) {
     if (!hasItsCast(d.stage)) return true;
     for (const Placement& p : d.placements) {
         const DecodedKindCode k = kindOf(p);
-        if (d.stage == 1 && k.kind == 30 && k.layer >= 0 && p.kindCode != kMidBossCode)
-            return fail(error, p.line,
-                        "the mid-boss is placed with kind=190 (the layer the "
-                        "generators look in)");
+        for (const PlacedInLayer& rule : kPlacedInLayer) {
+            if (d.stage == rule.stage && k.kind == rule.kind && k.layer >= 0 &&
+                p.kindCode != rule.code)
+                return fail(error, p.line, rule.why);
+        }
         if (stageBoss(d.stage, k.kind) == nullptr) continue;
         if (k.layer == kDecorationLayer)
             return fail(error, p.line, "a boss cannot stand in the decoration layer (code 1000+)");

@@ -11,6 +11,7 @@
 #include "enemies/stage02_art.h"
 #include "enemies/stage03_art.h"
 #include "enemies/stage04_art.h"
+#include "enemies/stage05_art.h"
 
 namespace enemies {
 
@@ -431,6 +432,37 @@ const HandMadeRecipe kHandMade[] = {
     {"data/enemy/stage04/boss2part05.bmp", T, CUT, [] { return CellPainter(&paintCanopy); }},
     {"data/enemy/stage04/fune.png", T, CUT, [] { return CellPainter(&paintAttackBoat); }},
     {"data/enemy/stage04/ion.png", T, CUT, [] { return CellPainter(&paintIonShot); }},
+    // Stage 5: the rail yard, its armoured trains and the rail fortress.
+    {"data/enemy/stage05/boss.bmp", T, CUT, [] { return CellPainter(&paintRailFortress); }},
+    {"data/enemy/stage05/bosspart00.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintCore(c, 5); }); }},
+    {"data/enemy/stage05/bosspart01.bmp", U, CUT, [] { return CellPainter(&paintRailCannon); }},
+    {"data/enemy/stage05/bosspart02.bmp", T, CUT,
+     [] { return lastFrameBurnt(turretPainter(5, 2, 0.46f, 0.08f)); }},
+    {"data/enemy/stage05/bosspart03.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintHatch(c, 5, 5); }); }},
+    {"data/enemy/stage05/bosspart04.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintHatch(c, 5, 5); }); }},
+    {"data/enemy/stage05/bosspart05.bmp", T, CUT,
+     [] { return lastFrameBurnt(CellPainter([](Cell& c) { paintRotor(c, 5); })); }},
+    {"data/enemy/stage05/teki25.bmp", T, CUT, [] { return CellPainter(&paintSentry); }},
+    {"data/enemy/stage05/part25_00.bmp", T, CUT, [] { return turretPainter(5, 2, 0.46f, 0.08f); }},
+    {"data/enemy/stage05/part25_01.bmp", T, CUT,
+         return CellPainter([](Cell& c) {
+             turretPainter(5, 2, 0.46f, 0.08f)(c);
+             paint::glow(c.canvas, c.at(0.5f, 0.08f), c.w() * 0.22f, hex(0xfff0b0), 2);
+         });
+    {"data/enemy/stage05/part25_02.bmp", T, CUT,
+     [] { return turretPainter(5, 0, 0.0f, 0.0f, true, 0.4f); }},
+    {"data/enemy/stage05/train.bmp", T, CUT, [] { return CellPainter(&paintTrainCar5); }},
+    {"data/enemy/stage05/trainpart0.bmp", T, CUT,
+     [] { return lastFrameBurnt(turretPainter(5, 2, 0.44f, 0.08f)); }},
+    {"data/enemy/stage05/trainpart1.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintHatch(c, 5, 4); }); }},
+    {"data/enemy/stage05/trainpart2.bmp", T, CUT,
+     [] { return turretPainter(5, 1, 0.5f, 0.14f, true); }},
+    {"data/bullet/stage05/b16.bmp", U, CUT,
+     [] { return bulletPainter(0xfff4a0, 0xff8a10, 2.4f, true); }},
     {"data/enemy/stage07/earth.png", T, CUT, [] { return CellPainter(&paintPlanet); }},
     {"data/enemy/stage11/bokan.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCarrierDeck(c, 11); }); }},
