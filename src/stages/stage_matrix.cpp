@@ -43,36 +43,36 @@ constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
      &stage3Enemy28, &stage7SmallBattleship, &stage8Enemy28, &stage9Enemy28, &stage10Enemy28,
      nullptr},  // 28
     {&stage1WaitingVehicle, nullptr, &stage3Enemy29, &stage4Enemy29, &stage5TrainCar,
-     &stage6Enemy29, &stage7MediumBattleship, &stage8Enemy29, &stage9Enemy29, &stage10Enemy29,
+     &stage6FlakBattery, &stage7MediumBattleship, &stage8Enemy29, &stage9Enemy29, &stage10Enemy29,
      nullptr},  // 29
-    {&stage1MidBoss, nullptr, &stage3Cover, &stage4WideEnemy, nullptr, &stage6Enemy30,
+    {&stage1MidBoss, nullptr, &stage3Cover, &stage4WideEnemy, nullptr, &stage6Lift,
      &stage7LargeBattleship, nullptr, &stage9Enemy30, &stage10LastForm, nullptr},  // 30
-    {&stage1MidBossWreck, nullptr, &stage3Underside, nullptr, nullptr, &stage6Enemy31,
+    {&stage1MidBossWreck, nullptr, &stage3Underside, nullptr, nullptr, &stage6LaunchHatch,
      &stage7Enemy31, nullptr, &stage9Enemy31, &stage10Enemy31, nullptr},  // 31
-    {&stage1Vehicle, nullptr, nullptr, nullptr, nullptr, &stage6Enemy32, &stage7Enemy32,
-     &stage6Enemy32, nullptr, nullptr, nullptr},  // 32
-    {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6Enemy33, &stage7Opening, &stage8Enemy33,
+    {&stage1Vehicle, nullptr, nullptr, nullptr, nullptr, &stage6Hovercraft, &stage7Enemy32,
+     &stage6Hovercraft, nullptr, nullptr, nullptr},  // 32
+    {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6CloudAmbush, &stage7Opening, &stage8Enemy33,
      nullptr, nullptr, nullptr},  // 33
-    {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6CloudLayer, &stage7EarthAndClouds,
+    {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6CloudBank, &stage7EarthAndClouds,
      &stage8Enemy33, nullptr, nullptr, nullptr},  // 34
 };
 
 // Part kinds 24..34.
 constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
     {&stage1BossTurret, &stage2BossLeg, &stage3BossPart24, &stage4Enemy28Part, &stage5BossCore,
-     &stage6BossPart24, &stage7BossPart, &stage8BossPart24, &stage9BossPart24, &stage10BasePart24,
+     &stage6BossEngine, &stage7BossPart, &stage8BossPart24, &stage9BossPart24, &stage10BasePart24,
      &endingJet},  // 24
     {&stage1BossArm, &stage2BossPod, &stage3BossPart25, &stage4Enemy29Part, &stage5BossPart25,
-     &stage6BossPart25, &stage7BattleshipWreck, &stage8BossPart25, &stage9BossPart25,
+     &stage6BossTurret, &stage7BattleshipWreck, &stage8BossPart25, &stage9BossPart25,
      &stage10BasePart25, nullptr},  // 25
     {&stage1BossBody, &stage2BossTwinGun, &stage3BossPart26, &stage4FirstBossCore,
-     &stage5BossPart26, &stage6BossPart26, &stage7BattleshipBridge, &stage8BossPart26,
+     &stage5BossPart26, &stage6BossWing, &stage7BattleshipBridge, &stage8BossPart26,
      &stage9Part26, &stage10BasePart26, nullptr},  // 26
     {&stage1BossOverlay, &stage2BossCoveredGun, &stage3BossPart27, &stage4FirstBossPart27,
-     &stage5Enemy25Part, &stage6BossPart27, &stage7BattleshipGun, &stage8BossCore, &stage9Part27,
+     &stage5Enemy25Part, &stage6BossHatch, &stage7BattleshipGun, &stage8BossCore, &stage9Part27,
      &stage10CorePart, nullptr},  // 27
     {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FirstBossPart28, &stage5TrainPart,
-     &stage6BossPart28, &stage7BattleshipTurret, &stage8BossTrack, nullptr, &stage10EasyAttack,
+     &stage6BossCannon, &stage7BattleshipTurret, &stage8BossTrack, nullptr, &stage10EasyAttack,
      nullptr},  // 28
     {&stage1FortressGun, &stage2GunshipGun, &stage3SmallCraftGun, &stage4SecondBossPart29, nullptr,
      &stage3SmallCraftGun, &stage7HeavyTurret, &stage8Enemy29Gun, &stage9Part29,
@@ -80,10 +80,10 @@ constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
     {&stage1MidBossPart, nullptr, &stage3Enemy28Part, &stage4SecondBossPart30, nullptr,
      &stage6Enemy28Part, &stage7CraftBooster, nullptr, nullptr, &stage10HardAttack, nullptr},  // 30
     {&stage1MidBossBeamGun, nullptr, &stage3Enemy29Part, &stage4FirstBossBoat, nullptr,
-     &stage6Part31, &stage7Beam, nullptr, &stage9Part31, &stage10InsaneAttack, nullptr},  // 31
-    {&stage1CarrierHatch, nullptr, nullptr, nullptr, nullptr, &stage6Lift, &stage7Beam, nullptr,
+     &stage6FlakGun, &stage7Beam, nullptr, &stage9Part31, &stage10InsaneAttack, nullptr},  // 31
+    {&stage1CarrierHatch, nullptr, nullptr, nullptr, nullptr, &stage6LiftPart, &stage7Beam, nullptr,
      nullptr, &stage10AttackPart, nullptr},  // 32
-    {&stage1WreckHalf, nullptr, nullptr, nullptr, nullptr, &stage6Part33, nullptr, &stage6Part33,
+    {&stage1WreckHalf, nullptr, nullptr, nullptr, nullptr, &stage6Pod, nullptr, &stage6Pod,
      nullptr, nullptr, nullptr},  // 33
     {&stage1PlainPart, nullptr, nullptr, nullptr, nullptr, &stage6CloudPart, &stage7Booster,
      &stage8Part34, nullptr, nullptr, nullptr},  // 34
@@ -91,7 +91,7 @@ constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
 
 // Bullet kinds 16..24.
 constexpr StageBulletHandler kBulletMatrix[kStageBulletKinds][kStages] = {
-    {&stage1Shot, nullptr, &stage3IonShot, &stage4IonShot, &stage5Shot, &stage6Shot, nullptr,
+    {&stage1Shot, nullptr, &stage3IonShot, &stage4IonShot, &stage5Shot, &stage6FlakShell, nullptr,
      nullptr, &stage9Shot, &stage10Bullet16, nullptr},  // 16
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &stage9LargeShot,
      &stage10Bullet17, nullptr},  // 17
