@@ -23,7 +23,7 @@
 namespace {
 
 constexpr double kStartX = 600.0;
-constexpr double kStationX = 190.0;
+constexpr double kStationX = 220.0;
 constexpr double kEntrySpeed = 2.4;
 constexpr double kBrake = 0.025;
 constexpr double kWithdrawSpeed = 3.2;

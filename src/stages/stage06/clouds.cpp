@@ -142,6 +142,11 @@ void stage6CloudBank(Enemy& e) {
         return;
     }
     if (e.state != kStateActive) return;
+    // The sea below shows only through open sky: once the ground comes back it has gone.
+    if (e.workShort2 == 0 && game.map.groundMode) {
+        e.state = kStateFree;
+        return;
+    }
     e.x += game.map.scrollSpeed * kBanks[e.workShort2 == 1 ? 1 : 0].parallax;
 }
 

@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr int32_t kHovercraftCode = 96;   // layer 2, enemy 32
+constexpr int32_t kHovercraftCode = 192;  // layer 4, enemy 32
 constexpr int32_t kSmallCraftCode = 89;   // layer 2, enemy 25 (stage 3's small craft)
-constexpr int32_t kCloudAmbushCode = 97;  // layer 2, enemy 33
+constexpr int32_t kCloudAmbushCode = 193;  // layer 4, enemy 33
 constexpr int32_t kItemCarrierCode = 163;  // layer 4, the shared item carrier
-constexpr int16_t kLayer2 = 180;
 constexpr int16_t kLayer4 = 380;
 constexpr int16_t kItemCarrierKind = 3;
 constexpr int16_t kHovercraftKind = 32;
@@ -82,7 +81,7 @@ void stage6ReserveGenerator(Enemy& e) {
     const int16_t variant = generatorVariant(e);
     if (variant == 0 && countAlive(kLayer4, kItemCarrierKind) == 0) {
         spawnChildEnemy(kItemCarrierCode, e.x, e.y, 0, 0);
-    } else if (variant == 1 && countAlive(kLayer2, kHovercraftKind) == 0) {
+    } else if (variant == 1 && countAlive(kLayer4, kHovercraftKind) == 0) {
         spawnChildEnemy(kHovercraftCode, kEntryX, e.y, 512, 0);
     }
     e.state = kStateFree;

@@ -25,7 +25,7 @@ constexpr int32_t kDoorOpen = 5;
 constexpr int32_t kDoorStepFrames = 6;
 constexpr int kHatchSound = 3;
 constexpr int kElevatorSoundSlot = kFirstStageSoundSlot + 4;
-constexpr int32_t kHovercraftFromHatch = 240;  // layer 5, drawn over the deck and its hatches
+constexpr int32_t kHovercraftFromHatch = 192;  // layer 4, drawn over the deck and its hatches
 
 // The shaft pictures are 480 pixels across; each shaft draws them at its own size.
 constexpr double kLiftSize = 0.5;
