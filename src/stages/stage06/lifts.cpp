@@ -82,6 +82,8 @@ bool addShaft(Enemy& e, double size, bool withDeck) {
     return true;
 }
 
+void setDeckHeight(Enemy& e, double percent);
+
 void setUpShaft(Enemy& e, double size, bool withDeck) {
     e.workInt3 = std::clamp<int32_t>(e.imageIndex, 0, 2) + 1;  // hovercraft to launch
     e.imageIndex = -1;
@@ -93,6 +95,7 @@ void setUpShaft(Enemy& e, double size, bool withDeck) {
     e.x = e.entryEdge == -1 ? 320.0 + 240.0 * size : e.x + 240.0 * size;
     e.workShort = -1;
     if (!addShaft(e, size, withDeck)) return;
+    if (withDeck) setDeckHeight(e, kDeckLowest);
     e.workInt1 = kShut;
     e.state = kStateActive;
 }
