@@ -169,6 +169,7 @@ void stage6FlakShell(EnemyBullet& b) {
         b.hitOffsetX[0] = 0;
         b.hitOffsetY[0] = 0;
         b.animFrame = kFirstFlightImage;
+        b.drawAngle = b.direction;  // the shell's picture is long: it points the way it flies
         b.state = kStateActive;
     } else if (b.state == kStateActive) {
         flyShell(b);
