@@ -56,7 +56,8 @@ void runWingGun(EnemyPart& p, int entry) {
     attachToOwner(p);
     const bool open = flagshipPhase(p) == kWingsOpen;
     if (p.imageIndex == kWingGunFiring && --p.workInt1 <= 0) p.imageIndex = kWingGunOpen;
-    if (p.imageIndex != kWingGunFiring) stepHatch(p, p.age, kOpenStepFrames, open ? kWingGunOpen : kWingGunShut);
+    if (p.imageIndex != kWingGunFiring)
+        stepHatch(p, p.age, kOpenStepFrames, open ? kWingGunOpen : kWingGunShut);
     p.hitClass = p.imageIndex == kWingGunShut ? 0 : 2;
     if (p.imageIndex < kWingGunOpen) {
         p.fireTimer = 0;

@@ -167,8 +167,8 @@ void runEmitter(EnemyPart& p) {
         const int32_t phase = p.localY < 0.0 ? 60 : 150;
         if (partFireReady(0, p, 240, phase, p.rankAtSpawn)) {
             // The aim is taken once, toward the ship but never far from straight ahead.
-            const double aim = clampAngleToArc(bearingToPlayer(p.x, p.y), 512, -kArcFromAhead,
-                                               kArcFromAhead);
+            const double aim =
+                clampAngleToArc(bearingToPlayer(p.x, p.y), 512, -kArcFromAhead, kArcFromAhead);
             p.direction = p.drawAngle = aim;
             p.workShort = kChargeFrames;
         }

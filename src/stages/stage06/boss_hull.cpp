@@ -40,7 +40,7 @@ constexpr int16_t kShake = 12;
 constexpr int32_t kFallFrames = 180;
 constexpr int32_t kBlastEvery = 9;
 constexpr double kBlastAt[][2] = {{-120, -150}, {60, 210}, {-40, 40},   {130, -250}, {20, -90},
-                                  {-150, 120},  {90, 60},  {-60, -220}, {150, 250}, {0, 0}};
+                                  {-150, 120},  {90, 60},  {-60, -220}, {150, 250},  {0, 0}};
 constexpr double kSunkScale = 62.0;
 
 constexpr HitCircle kCircles[] = {{104, 10, 0}, {72, -120, 0}, {60, 120, 0}};

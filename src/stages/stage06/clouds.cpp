@@ -34,7 +34,7 @@ struct BankKind {
     int32_t puffs[3];
 };
 constexpr BankKind kBanks[] = {
-    {0.55, 220, 100.0, {kBankPuff, kCloud, kCloud2}},   // the cloud sea far below
+    {0.55, 220, 100.0, {kBankPuff, kCloud, kCloud2}},     // the cloud sea far below
     {1.6, 120, 80.0, {kSmokePuff, kCloud2, kSmokePuff}},  // wisps torn past above the deck
 };
 constexpr double kPuffAt[3][2] = {{60.0, -150.0}, {-70.0, 120.0}, {110.0, 90.0}};
@@ -56,8 +56,14 @@ void setUpBank(Enemy& e) {
     PartPlacement puffs[3];
     for (int i = 0; i < 3; ++i) {
         const double(&at)[2] = kPuffAt[(i + turn) % 3];
-        puffs[i] = {PartList::Under, static_cast<int16_t>(i), kCloudPartKind, bank.puffs[i], at[0],
-                    at[1], 0, kOnOwner};
+        puffs[i] = {PartList::Under,
+                    static_cast<int16_t>(i),
+                    kCloudPartKind,
+                    bank.puffs[i],
+                    at[0],
+                    at[1],
+                    0,
+                    kOnOwner};
     }
     if (!addPartsFromTable(e, puffs)) return;
     for (int i = 0; i < 3; ++i) {
@@ -79,7 +85,7 @@ constexpr int32_t kFirstFuse = 90;
 constexpr int32_t kFuseStagger = 14;
 constexpr int kMostMines = 8;
 // Where the mines spread to, in order: a ring round the cloud's heart.
-constexpr double kMineSpread[kMostMines][2] = {{50, 0},   {-50, 0},  {0, 56},  {0, -56},
+constexpr double kMineSpread[kMostMines][2] = {{50, 0},  {-50, 0},   {0, 56},   {0, -56},
                                                {36, 40}, {-36, -40}, {36, -40}, {-36, 40}};
 
 int mineCount(int16_t variant) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t kHovercraftCode = 192;  // layer 4, enemy 32
-constexpr int32_t kSmallCraftCode = 89;   // layer 2, enemy 25 (stage 3's small craft)
+constexpr int32_t kHovercraftCode = 192;   // layer 4, enemy 32
+constexpr int32_t kSmallCraftCode = 89;    // layer 2, enemy 25 (stage 3's small craft)
 constexpr int32_t kCloudAmbushCode = 193;  // layer 4, enemy 33
 constexpr int32_t kItemCarrierCode = 163;  // layer 4, the shared item carrier
 constexpr int16_t kLayer4 = 380;

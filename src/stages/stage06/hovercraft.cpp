@@ -56,7 +56,8 @@ constexpr int16_t kFromHatch = 1;
 constexpr int16_t kAcross = 2;
 
 void setUp(Enemy& e) {
-    const int16_t variant = e.imageIndex >= kFromAhead && e.imageIndex <= kAcross ? e.imageIndex : 0;
+    const int16_t variant =
+        e.imageIndex >= kFromAhead && e.imageIndex <= kAcross ? e.imageIndex : 0;
     setEnemyHitPoints(e.rankAtSpawn, e, kHitPointBase);
     setHitCircles(e, kCircles);
     e.hitClass = 2;

@@ -64,8 +64,8 @@ bool addShaft(Enemy& e, double size, bool withDeck) {
     parts[n++] = shaftPart(PartList::Under, 0, kShaft, 0, 0, 0);
     if (withDeck) {
         parts[n++] = shaftPart(PartList::Under, 1, kPlatform, 0, 0, 0);
-        const double at[4][2] = {{kGunAt, -kGunAt}, {kGunAt, kGunAt}, {-kGunAt, -kGunAt},
-                                 {-kGunAt, kGunAt}};
+        const double at[4][2] = {
+            {kGunAt, -kGunAt}, {kGunAt, kGunAt}, {-kGunAt, -kGunAt}, {-kGunAt, kGunAt}};
         for (int16_t i = 0; i < 4; ++i)
             parts[n++] = {PartList::Over, i, kFlakGunKind, 0, at[i][0], at[i][1], 512, kOnOwner};
     }
@@ -120,7 +120,8 @@ bool foldDoors(Enemy& e, int32_t target) {
 // The platform and its guns at one height: their size and how much light reaches them.
 void setDeckHeight(Enemy& e, double percent) {
     const double lift = (percent - kDeckLowest) / (100.0 - kDeckLowest);
-    const auto brightness = static_cast<int32_t>(kBrightnessLowest + (255 - kBrightnessLowest) * lift);
+    const auto brightness =
+        static_cast<int32_t>(kBrightnessLowest + (255 - kBrightnessLowest) * lift);
     if (EnemyPart* deck = listedPart(e, PartList::Under, 1)) {
         deck->scalePercent = percent * kLiftSize;
         deck->brightness = brightness;

@@ -16,7 +16,7 @@ void stage6Lift(Enemy& enemy);              // 30 a gun deck rising on its lift
 void stage6LaunchHatch(Enemy& enemy);       // 31 a deck hatch that launches hovercraft
 // Stage 8 places it too. Variants (its map image): 0 flies in from ahead, hovers and strafes;
 // 1 rises out of a launch hatch first; 2 crosses the field from the side it starts on.
-void stage6Hovercraft(Enemy& enemy);  // 32
+void stage6Hovercraft(Enemy& enemy);   // 32
 void stage6CloudAmbush(Enemy& enemy);  // 33 a cloud with mines hidden in it
 void stage6CloudBank(Enemy& enemy);    // 34 drifting clouds under or over the city
 

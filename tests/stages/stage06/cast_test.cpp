@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr int32_t kGeneratorCode = 90;     // layer 2, stage kind 26
-constexpr int32_t kBatteryCode = 93;       // layer 2, stage kind 29
-constexpr int32_t kLiftCode = 38;          // layer 1, stage kind 30
-constexpr int32_t kHatchCode = 39;         // layer 1, stage kind 31
-constexpr int32_t kHovercraftCode = 192;   // layer 4, stage kind 32
-constexpr int32_t kAmbushCode = 193;       // layer 4, stage kind 33
+constexpr int32_t kGeneratorCode = 90;    // layer 2, stage kind 26
+constexpr int32_t kBatteryCode = 93;      // layer 2, stage kind 29
+constexpr int32_t kLiftCode = 38;         // layer 1, stage kind 30
+constexpr int32_t kHatchCode = 39;        // layer 1, stage kind 31
+constexpr int32_t kHovercraftCode = 192;  // layer 4, stage kind 32
+constexpr int32_t kAmbushCode = 193;      // layer 4, stage kind 33
 constexpr int kElevatorSlot = 40;
 constexpr int32_t kPelletKind = 12;
 
@@ -89,8 +89,8 @@ TEST_F(Stage6CastTest, FlakBurstsShortOfTheShipIntoARingWithAGap) {
         }
         const auto ring = bulletsOfKind(kPelletKind);
         ASSERT_EQ(ring.size(), c.pellets);
-        EXPECT_LT(burstX, 0.0);       // well on its way
-        EXPECT_GT(burstX, -200.0);    // but short of the ship
+        EXPECT_LT(burstX, 0.0);     // well on its way
+        EXPECT_GT(burstX, -200.0);  // but short of the ship
         const double toShip = aimAngle(burstX, 0.0, -200.0, 0.0);
         for (const EnemyBullet* pellet : ring)
             EXPECT_GT(std::abs(angleDeltaF(pellet->direction, toShip)), 1024.0 / c.pellets / 2 - 2);
@@ -171,8 +171,8 @@ TEST_F(Stage6CastTest, HovercraftVariants) {
         int16_t image;
         double y;
         int16_t firstFlight;
-    } cases[] = {{6, 0, 50, 0}, {8, 0, 50, 0}, {6, 1, 0, -1}, {6, 2, -100, 3}, {6, 2, 100, 3},
-                 {6, 9, 0, 0}};
+    } cases[] = {{6, 0, 50, 0},   {8, 0, 50, 0},  {6, 1, 0, -1},
+                 {6, 2, -100, 3}, {6, 2, 100, 3}, {6, 9, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " image " << c.image);
         resetAllEnemies();

@@ -139,8 +139,11 @@ TEST_F(FlagshipTest, ShotsAtTheGunsHurtTheHull) {
         int entry;
         bool hurtsHull;
     };
-    const Case cases[] = {{"flak dome", 2, true}, {"rotary gun", 3, true}, {"twin cannon", 5, true},
-                          {"wing gun", 7, false}, {"hatch", 13, false}};
+    const Case cases[] = {{"flak dome", 2, true},
+                          {"rotary gun", 3, true},
+                          {"twin cannon", 5, true},
+                          {"wing gun", 7, false},
+                          {"hatch", 13, false}};
     boss.hitPoints = boss.maxHitPoints * 2 / 3;  // the wing guns and hatches open
     frames_(200);
     for (const Case& c : cases) {

@@ -41,8 +41,10 @@ void stripes(Cell& c, Rect r, float pitch) {
     const Shape area = box(r);
     fill(c.canvas, area, Color::hex(0xe8ecf0));
     for (float x = r.x0 - (r.y1 - r.y0); x < r.x1; x += pitch) {
-        const Shape band = polygon({{x, r.y1}, {x + pitch * 0.5f, r.y1},
-                                    {x + pitch * 0.5f + (r.y1 - r.y0), r.y0}, {x + (r.y1 - r.y0), r.y0}});
+        const Shape band = polygon({{x, r.y1},
+                                    {x + pitch * 0.5f, r.y1},
+                                    {x + pitch * 0.5f + (r.y1 - r.y0), r.y0},
+                                    {x + (r.y1 - r.y0), r.y0}});
         fill(c.canvas, intersect(area, band), pal().accent);
     }
 }
@@ -58,10 +60,17 @@ void lamp(Cell& c, Vec2 at, float r) {
 // sockets for the dome and the rotary guns, two emitter ports in the prow and hatch wells.
 void paintFlagshipHull(Cell& c) {
     const float W = c.w(), H = c.h(), k = c.k;
-    const Shape hull = polygon({{W * 0.5f, H * 0.98f}, {W * 0.3f, H * 0.86f}, {W * 0.1f, H * 0.62f},
-                                {W * 0.06f, H * 0.3f}, {W * 0.18f, H * 0.06f}, {W * 0.38f, H * 0.12f},
-                                {W * 0.62f, H * 0.12f}, {W * 0.82f, H * 0.06f}, {W * 0.94f, H * 0.3f},
-                                {W * 0.9f, H * 0.62f}, {W * 0.7f, H * 0.86f}});
+    const Shape hull = polygon({{W * 0.5f, H * 0.98f},
+                                {W * 0.3f, H * 0.86f},
+                                {W * 0.1f, H * 0.62f},
+                                {W * 0.06f, H * 0.3f},
+                                {W * 0.18f, H * 0.06f},
+                                {W * 0.38f, H * 0.12f},
+                                {W * 0.62f, H * 0.12f},
+                                {W * 0.82f, H * 0.06f},
+                                {W * 0.94f, H * 0.3f},
+                                {W * 0.9f, H * 0.62f},
+                                {W * 0.7f, H * 0.86f}});
     plate(c, hull, pal().hull, 8);
     PlatePlan armour;
     armour.look = kLook, armour.panelsX = 2, armour.panelsY = 3, armour.corner = 5;
@@ -69,8 +78,11 @@ void paintFlagshipHull(Cell& c) {
         paintPlating(c, {W * x, H * 0.3f, W * (x + 0.17f), H * 0.5f}, armour);
     for (float x : {0.22f, 0.7f})
         paintPlating(c, {W * x, H * 0.14f, W * (x + 0.08f), H * 0.26f}, armour);
-    const Shape spine = polygon({{W * 0.5f, H * 0.94f}, {W * 0.38f, H * 0.8f}, {W * 0.36f, H * 0.16f},
-                                 {W * 0.64f, H * 0.16f}, {W * 0.62f, H * 0.8f}});
+    const Shape spine = polygon({{W * 0.5f, H * 0.94f},
+                                 {W * 0.38f, H * 0.8f},
+                                 {W * 0.36f, H * 0.16f},
+                                 {W * 0.64f, H * 0.16f},
+                                 {W * 0.62f, H * 0.8f}});
     plate(c, spine, pal().hullAlt, 6);
     for (float side : {-1.0f, 1.0f}) {
         const float x = W * 0.5f + side * W * 0.15f;
@@ -87,8 +99,10 @@ void paintFlagshipHull(Cell& c) {
         fill(c.canvas, circle(port, W * 0.05f), kHole);
         lamp(c, port, W * 0.018f);
         for (float y : {0.22f, 0.31f})
-            fill(c.canvas, box({W * 0.5f + side * W * 0.143f - W * 0.05f, H * y - W * 0.05f,
-                                W * 0.5f + side * W * 0.143f + W * 0.05f, H * y + W * 0.05f}, 3 * k),
+            fill(c.canvas,
+                 box({W * 0.5f + side * W * 0.143f - W * 0.05f, H * y - W * 0.05f,
+                      W * 0.5f + side * W * 0.143f + W * 0.05f, H * y + W * 0.05f},
+                     3 * k),
                  kHole);
     }
     // The dome's socket over the reactor.
@@ -107,9 +121,15 @@ void paintFlagshipHull(Cell& c) {
 // The wing span behind the hull: its gun bays shut (0), opening (1), open (2), or torn (3).
 void paintFlagshipWing(Cell& c) {
     const float W = c.w(), H = c.h(), k = c.k;
-    const Shape wing = polygon({{0, H * 0.3f}, {W * 0.08f, H * 0.05f}, {W * 0.5f, H * 0.02f},
-                                {W * 0.92f, H * 0.05f}, {W, H * 0.3f}, {W * 0.96f, H * 0.62f},
-                                {W * 0.6f, H * 0.98f}, {W * 0.4f, H * 0.98f}, {W * 0.04f, H * 0.62f}});
+    const Shape wing = polygon({{0, H * 0.3f},
+                                {W * 0.08f, H * 0.05f},
+                                {W * 0.5f, H * 0.02f},
+                                {W * 0.92f, H * 0.05f},
+                                {W, H * 0.3f},
+                                {W * 0.96f, H * 0.62f},
+                                {W * 0.6f, H * 0.98f},
+                                {W * 0.4f, H * 0.98f},
+                                {W * 0.04f, H * 0.62f}});
     plate(c, wing, pal().hullAlt, 6);
     PlatePlan armour;
     armour.look = kLook, armour.panelsX = 3, armour.panelsY = 2, armour.corner = 4;
@@ -118,12 +138,14 @@ void paintFlagshipWing(Cell& c) {
     for (float side : {-1.0f, 1.0f}) {
         // The nacelle's pylon, 250 pixels out.
         const float x = W * 0.5f + side * 250.0f * W / 672.0f;
-        plate(c, box({x - W * 0.035f, H * 0.04f, x + W * 0.035f, H * 0.42f}, 3 * k), pal().metal, 2);
+        plate(c, box({x - W * 0.035f, H * 0.04f, x + W * 0.035f, H * 0.42f}, 3 * k), pal().metal,
+              2);
     }
     for (float side : {-1.0f, 1.0f}) {
         const float tip = W * 0.5f + side * W * 0.47f;
-        fill(c.canvas, intersect(wing, box({std::min(tip, tip - side * W * 0.04f), 0,
-                                            std::max(tip, tip - side * W * 0.04f), H})),
+        fill(c.canvas,
+             intersect(wing, box({std::min(tip, tip - side * W * 0.04f), 0,
+                                  std::max(tip, tip - side * W * 0.04f), H})),
              pal().accent);
     }
     // The bays lie where the wing guns sit: 212, 290 and 180 pixels out.
@@ -139,7 +161,8 @@ void paintFlagshipWing(Cell& c) {
             if (open > 0) {
                 // The panel slides outward along the span.
                 const float shift = side * r * 1.8f * open;
-                const Shape panel = box({at.x - r + shift, at.y - r, at.x + r + shift, at.y + r}, 3 * k);
+                const Shape panel =
+                    box({at.x - r + shift, at.y - r, at.x + r + shift, at.y + r}, 3 * k);
                 fill(c.canvas, intersect(panel, wing), bevelled(panel, pal().hull, 2 * k, 0.4f));
             }
         }
@@ -170,7 +193,8 @@ void paintFlakDome(Cell& c) {
     const Vec2 ctr{W * 0.5f, H * 0.56f};
     for (float side : {-1.0f, 1.0f}) {
         const Shape barrel = box({W * 0.5f + side * W * 0.08f - W * 0.05f, H * 0.04f,
-                                  W * 0.5f + side * W * 0.08f + W * 0.05f, H * 0.5f}, 2 * k);
+                                  W * 0.5f + side * W * 0.08f + W * 0.05f, H * 0.5f},
+                                 2 * k);
         plate(c, barrel, pal().metal, 2);
     }
     const Shape dome = circle(ctr, W * 0.36f);
@@ -202,7 +226,8 @@ void paintRotaryGun(Cell& c) {
               [](const Barrel& a, const Barrel& b) { return a.depth < b.depth; });
     for (const Barrel& b : barrels) {
         const Shape tube = box({b.x - W * 0.035f, H * 0.06f, b.x + W * 0.035f, H * 0.6f}, 2 * k);
-        fill(c.canvas, tube, bevelled(tube, pal().metal.shaded(0.75f + 0.25f * b.depth), 1.5f * k, 0.6f));
+        fill(c.canvas, tube,
+             bevelled(tube, pal().metal.shaded(0.75f + 0.25f * b.depth), 1.5f * k, 0.6f));
     }
     fill(c.canvas, box({W * 0.34f, H * 0.14f, W * 0.66f, H * 0.2f}, 2 * k), pal().hull);
     fill(c.canvas, box({W * 0.34f, H * 0.4f, W * 0.66f, H * 0.46f}, 2 * k), pal().hull);
@@ -222,9 +247,11 @@ void paintBeamEmitter(Cell& c) {
         plate(c, prong, pal().hull, 3);
     }
     const Vec2 lens{W * 0.5f, H * 0.45f};
-    fill(c.canvas, circle(lens, W * 0.12f), domed(lens, W * 0.12f, W * 0.12f,
-                                                  paint::mix(pal().glass.shaded(0.5f), pal().glow, charge), 0.8f));
-    if (charge > 0) paint::glow(c.canvas, lens, W * (0.12f + 0.2f * charge), Color::hex(0xd8f0ff) * charge, 2);
+    fill(c.canvas, circle(lens, W * 0.12f),
+         domed(lens, W * 0.12f, W * 0.12f, paint::mix(pal().glass.shaded(0.5f), pal().glow, charge),
+               0.8f));
+    if (charge > 0)
+        paint::glow(c.canvas, lens, W * (0.12f + 0.2f * charge), Color::hex(0xd8f0ff) * charge, 2);
     rim(c.canvas, k);
 }
 
@@ -234,11 +261,13 @@ void paintReactor(Cell& c) {
     const Vec2 ctr{W * 0.5f, c.h() * 0.5f};
     const float pulse = 0.75f + 0.25f * std::sin(c.frame * paint::kPi / 2);
     plate(c, paint::ring(ctr, W * 0.4f, W * 0.12f), pal().metal, 3);
-    fill(c.canvas, circle(ctr, W * 0.3f), domed(ctr, W * 0.3f, W * 0.3f, pal().glow.shaded(pulse), 0.9f));
+    fill(c.canvas, circle(ctr, W * 0.3f),
+         domed(ctr, W * 0.3f, W * 0.3f, pal().glow.shaded(pulse), 0.9f));
     paint::glow(c.canvas, ctr, W * 0.34f, Color::hex(0xffffff, 0.8f) * pulse, 3);
     for (int i = 0; i < 8; ++i)
-        fill(c.canvas, capsule(ctr + paint::polar(W * 0.3f, i * paint::kPi / 4),
-                               ctr + paint::polar(W * 0.44f, i * paint::kPi / 4), W * 0.025f),
+        fill(c.canvas,
+             capsule(ctr + paint::polar(W * 0.3f, i * paint::kPi / 4),
+                     ctr + paint::polar(W * 0.44f, i * paint::kPi / 4), W * 0.025f),
              pal().hull);
     rim(c.canvas, k);
 }
@@ -252,16 +281,19 @@ void paintBayGun(Cell& c, bool missile) {
     if (c.frame == 5 || open < 2) return;
     const float W = c.w(), H = c.h();
     if (missile) {
-        fill(c.canvas, capsule({W * 0.5f, H * 0.3f}, {W * 0.5f, H * 0.7f}, W * 0.1f), Color::hex(0xd8dce4));
+        fill(c.canvas, capsule({W * 0.5f, H * 0.3f}, {W * 0.5f, H * 0.7f}, W * 0.1f),
+             Color::hex(0xd8dce4));
         fill(c.canvas, circle({W * 0.5f, H * 0.3f}, W * 0.1f), pal().accent);
-        if (c.frame == 4) paint::style::hotLight(c.canvas, {W * 0.5f, H * 0.7f}, W * 0.3f, Color::hex(0xffa040));
+        if (c.frame == 4)
+            paint::style::hotLight(c.canvas, {W * 0.5f, H * 0.7f}, W * 0.3f, Color::hex(0xffa040));
         return;
     }
     TurretPlan gun;
     gun.look = kLook, gun.base = 0.2f, gun.barrels = 2, gun.barrelWidth = 0.07f;
     gun.barrelLength = 0.2f + 0.12f * (open - 1);
     paintTurret(hatch, gun);
-    if (c.frame == 4) paint::style::hotLight(c.canvas, {W * 0.5f, H * 0.06f}, W * 0.22f, Color::hex(0xfff0c0));
+    if (c.frame == 4)
+        paint::style::hotLight(c.canvas, {W * 0.5f, H * 0.06f}, W * 0.22f, Color::hex(0xfff0c0));
 }
 
 // A twin flak gun; frame 1 fires.
@@ -270,8 +302,9 @@ void paintFlakGun(Cell& c) {
     gun.look = kLook, gun.base = 0.42f, gun.barrels = 2, gun.barrelLength = 0.46f,
     gun.barrelWidth = 0.12f, gun.square = true, gun.recoil = c.frame == 1 ? 0.6f : 0.0f;
     paintTurret(c, gun);
-    if (c.frame == 1) paint::style::hotLight(c.canvas, {c.w() * 0.5f, c.h() * 0.06f}, c.w() * 0.5f,
-                                             Color::hex(0xfff0c0));
+    if (c.frame == 1)
+        paint::style::hotLight(c.canvas, {c.w() * 0.5f, c.h() * 0.06f}, c.w() * 0.5f,
+                               Color::hex(0xfff0c0));
 }
 
 // The flak battery: an octagonal armoured pad on the deck with two gun rings and warning stripes.
@@ -303,19 +336,24 @@ void paintHovercraft(Cell& c) {
             fill(c.canvas, circle(at, r), Color::hex(0x141618));
             for (int i = 0; i < 5; ++i) {
                 const float a = i * 2 * paint::kPi / 5 + sx * 0.3f + sy;
-                const Shape blade = capsule(at + paint::polar(r * 0.2f, a), at + paint::polar(r * 0.8f, a + 0.3f), r * 0.12f);
+                const Shape blade = capsule(at + paint::polar(r * 0.2f, a),
+                                            at + paint::polar(r * 0.8f, a + 0.3f), r * 0.12f);
                 fill(c.canvas, blade, pal().metal);
             }
             plate(c, paint::ring(at, r, r * 0.22f), pal().hull, 2);
         }
     }
-    const Shape body = polygon({{W * 0.5f, H * 0.96f}, {W * 0.34f, H * 0.8f}, {W * 0.3f, H * 0.14f},
-                                {W * 0.7f, H * 0.14f}, {W * 0.66f, H * 0.8f}});
+    const Shape body = polygon({{W * 0.5f, H * 0.96f},
+                                {W * 0.34f, H * 0.8f},
+                                {W * 0.3f, H * 0.14f},
+                                {W * 0.7f, H * 0.14f},
+                                {W * 0.66f, H * 0.8f}});
     plate(c, body, pal().hull, 5);
     fill(c.canvas, box({W * 0.16f, H * 0.47f, W * 0.84f, H * 0.53f}, 2 * k), pal().hullAlt);
     fill(c.canvas, box({W * 0.47f, H * 0.16f, W * 0.53f, H * 0.7f}), pal().accent);
     const Vec2 canopy{W * 0.5f, H * 0.8f};
-    fill(c.canvas, paint::ellipse(canopy, W * 0.07f, H * 0.08f), domed(canopy, W * 0.07f, H * 0.08f, pal().glass, 0.8f));
+    fill(c.canvas, paint::ellipse(canopy, W * 0.07f, H * 0.08f),
+         domed(canopy, W * 0.07f, H * 0.08f, pal().glass, 0.8f));
     lamp(c, {W * 0.5f, H * 0.2f}, W * 0.025f);
     weather(c.canvas, k, c.seed, 0.12f);
     rim(c.canvas, k);
@@ -329,7 +367,8 @@ void paintFortressPod(Cell& c) {
     fill(c.canvas, paint::ring(ctr, W * 0.3f, 1.5f * k), pal().accent);
     const Color light = c.frame == 1 ? Color::hex(0xffe0a0) : pal().glass.shaded(0.6f);
     fill(c.canvas, circle({ctr.x, ctr.y - W * 0.12f}, W * 0.12f), light);
-    if (c.frame == 1) paint::glow(c.canvas, {ctr.x, ctr.y - W * 0.12f}, W * 0.3f, Color::hex(0xffa040), 2);
+    if (c.frame == 1)
+        paint::glow(c.canvas, {ctr.x, ctr.y - W * 0.12f}, W * 0.3f, Color::hex(0xffa040), 2);
     rim(c.canvas, k);
 }
 
@@ -340,7 +379,8 @@ void paintLiftPlatform(Cell& c) {
     if (c.frame == 1) {
         for (int i = 0; i < 8; ++i) {
             const float t = i / 8.0f, inset = W * 0.02f + W * 0.045f * i;
-            fill(c.canvas, box({inset, inset, W - inset, H - inset}), paint::mix(pal().metal.shaded(0.5f), kHole, t));
+            fill(c.canvas, box({inset, inset, W - inset, H - inset}),
+                 paint::mix(pal().metal.shaded(0.5f), kHole, t));
         }
         fill(c.canvas, box({W * 0.38f, H * 0.38f, W * 0.62f, H * 0.62f}, 12 * k),
              paint::radialGradient({W * 0.5f, H * 0.5f}, W * 0.17f,
@@ -352,14 +392,17 @@ void paintLiftPlatform(Cell& c) {
     }
     const Rect deck{W * 0.03f, H * 0.03f, W * 0.97f, H * 0.97f};
     plate(c, box(deck, 10 * k), pal().hull, 8);
-    for (const Rect band : {Rect{deck.x0 + 8 * k, deck.y0 + 8 * k, deck.x1 - 8 * k, deck.y0 + 26 * k},
-                            Rect{deck.x0 + 8 * k, deck.y1 - 26 * k, deck.x1 - 8 * k, deck.y1 - 8 * k}})
+    for (const Rect band :
+         {Rect{deck.x0 + 8 * k, deck.y0 + 8 * k, deck.x1 - 8 * k, deck.y0 + 26 * k},
+          Rect{deck.x0 + 8 * k, deck.y1 - 26 * k, deck.x1 - 8 * k, deck.y1 - 8 * k}})
         stripes(c, band, 22 * k);
     const Vec2 ctr{W * 0.5f, H * 0.5f};
     fill(c.canvas, paint::ring(ctr, W * 0.22f, 10 * k), pal().accent);
     for (float side : {-1.0f, 1.0f})
-        fill(c.canvas, polygon({{ctr.x - W * 0.08f, ctr.y + side * H * 0.04f}, {ctr.x + W * 0.08f, ctr.y + side * H * 0.04f},
-                                {ctr.x, ctr.y + side * H * 0.14f}}),
+        fill(c.canvas,
+             polygon({{ctr.x - W * 0.08f, ctr.y + side * H * 0.04f},
+                      {ctr.x + W * 0.08f, ctr.y + side * H * 0.04f},
+                      {ctr.x, ctr.y + side * H * 0.14f}}),
              pal().accent);
     PlatePlan grid;
     grid.look = kLook, grid.panelsX = 2, grid.panelsY = 2, grid.corner = 6;
@@ -381,7 +424,8 @@ void paintShaftDoor(Cell& c) {
     if (width > W * 0.2f) {
         stripes(c, {width - W * 0.16f, H * 0.02f, width - W * 0.04f, H * 0.98f}, 20 * k);
         for (float y : {0.25f, 0.5f, 0.75f})
-            fill(c.canvas, box({W * 0.06f, H * y - 2 * k, width - W * 0.2f, H * y + 2 * k}), kShade);
+            fill(c.canvas, box({W * 0.06f, H * y - 2 * k, width - W * 0.2f, H * y + 2 * k}),
+                 kShade);
     }
     fill(c.canvas, box({0, H * 0.01f, 6 * k, H * 0.99f}), pal().metal);
 }
