@@ -148,7 +148,6 @@ void nextStep(Enemy& e, int32_t step) {
 }
 
 void runLift(Enemy& e) {
-    e.workInt2 += 1;
     switch (e.workInt1) {
         case kShut:
             setDeckHeight(e, kDeckLowest);
@@ -156,9 +155,6 @@ void runLift(Enemy& e) {
                 requestStageSound(kHatchSound);
                 nextStep(e, kOpening);
             }
-            break;
-        case kOpening:
-            if (foldDoors(e, kDoorOpen)) nextStep(e, kRaising);
             break;
         case kRaising:
             keepLoopingEffect(kElevatorSoundSlot);
@@ -183,9 +179,6 @@ void runLift(Enemy& e) {
                 nextStep(e, kClosing);
             }
             break;
-        case kClosing:
-            if (foldDoors(e, kDoorShut)) nextStep(e, kDone);
-            break;
         default:
             break;
     }
@@ -193,16 +186,12 @@ void runLift(Enemy& e) {
 
 // Hatch fields: hovercraft still to launch in workInt3.
 void runHatch(Enemy& e) {
-    e.workInt2 += 1;
     switch (e.workInt1) {
         case kShut:
             if (e.x < kOpensBelowX + 40.0 && e.workInt3 > 0) {
                 requestStageSound(kHatchSound);
                 nextStep(e, kOpening);
             }
-            break;
-        case kOpening:
-            if (foldDoors(e, kDoorOpen)) nextStep(e, kRaising);
             break;
         case kRaising:
             spawnChildEnemy(kHovercraftFromHatch, e.x, e.y, 0, 1);
@@ -217,32 +206,47 @@ void runHatch(Enemy& e) {
                 nextStep(e, kRaising);
             }
             break;
-        case kClosing:
-            if (foldDoors(e, kDoorShut)) nextStep(e, kDone);
-            break;
         default:
             break;
+    }
+}
+
+// The two kinds of shaft: their size, whether a gun deck rides in them, and what they do
+// between opening and closing their doors.
+struct ShaftKind {
+    double size;
+    bool withDeck;
+    void (*run)(Enemy& shaft);
+};
+constexpr ShaftKind kLift = {kLiftSize, true, &runLift};
+constexpr ShaftKind kHatch = {kHatchSize, false, &runHatch};
+
+// The doors fold open before what rises and shut after it; the kind runs the rest.
+void runShaft(Enemy& e, const ShaftKind& kind) {
+    if (e.state == kStateSpawned) {
+        setUpShaft(e, kind.size, kind.withDeck);
+        return;
+    }
+    moveWithGround(e.x);
+    if (e.state != kStateActive) return;
+    e.workInt2 += 1;
+    if (e.workInt1 == kOpening) {
+        if (foldDoors(e, kDoorOpen)) nextStep(e, kRaising);
+    } else if (e.workInt1 == kClosing) {
+        if (foldDoors(e, kDoorShut)) nextStep(e, kDone);
+    } else {
+        kind.run(e);
     }
 }
 
 }  // namespace
 
 void stage6Lift(Enemy& e) {
-    if (e.state == kStateSpawned) {
-        setUpShaft(e, kLiftSize, true);
-        return;
-    }
-    moveWithGround(e.x);
-    if (e.state == kStateActive) runLift(e);
+    runShaft(e, kLift);
 }
 
 void stage6LaunchHatch(Enemy& e) {
-    if (e.state == kStateSpawned) {
-        setUpShaft(e, kHatchSize, false);
-        return;
-    }
-    moveWithGround(e.x);
-    if (e.state == kStateActive) runHatch(e);
+    runShaft(e, kHatch);
 }
 
 // Shaft, platform and leaves only follow their owner: it sets their pictures and sizes.
