@@ -19,7 +19,6 @@ namespace {
 
 constexpr int32_t kCloudPartKind = 34;
 constexpr int32_t kPodKind = 33;
-constexpr int32_t kBankPuff = 0;
 constexpr int32_t kSmokePuff = 1;
 constexpr int32_t kCloud = 2;
 constexpr int32_t kCloud2 = 3;
@@ -34,7 +33,7 @@ struct BankKind {
     int32_t puffs[3];
 };
 constexpr BankKind kBanks[] = {
-    {0.55, 220, 100.0, {kBankPuff, kCloud, kCloud2}},     // the cloud sea far below
+    {0.55, 220, 100.0, {kCloud2, kCloud, kCloud2}},       // the cloud sea far below
     {1.6, 120, 80.0, {kSmokePuff, kCloud2, kSmokePuff}},  // wisps torn past above the deck
 };
 constexpr double kPuffAt[3][2] = {{60.0, -150.0}, {-70.0, 120.0}, {110.0, 90.0}};
