@@ -13,9 +13,6 @@
 # when the old input no longer plays a sensible game (the ship dies where it used to live).
 # A new run is a line in `runs` below.
 #
-# The stages the pilot plays end to end as practice games (tests/replays/NAME_pilot.expect, whose
-# stage and difficulty lines say which) get their cleared flag, score and digest written anew.
-#
 # usage: scripts/record-replays.sh [--pilot]     (after scripts/build.sh release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,21 +46,4 @@ for replay in tests/replays/*.rpy; do
     echo "digest $(grep -o '"digest": "[0-9a-f]*"' <<<"$state" | grep -o '[0-9a-f]\{16\}')"
   } >"tests/replays/$name.expect"
   echo "tests/replays/$name.expect: $(tail -n 2 "tests/replays/$name.expect" | tr '\n' ' ')"
-done
-
-for expect in tests/replays/*_pilot.expect; do
-  [ -e "$expect" ] || continue
-  stage=$(grep '^stage ' "$expect" | cut -d' ' -f2)
-  difficulty=$(grep '^difficulty ' "$expect" | cut -d' ' -f2)
-  state=$("$runner" --game-dir "$(fresh_game_folder)" --no-pixels --pilot --stage "$stage" \
-    --difficulty "$difficulty" --state - 2>/dev/null)
-  {
-    echo "# The pilot's practice game of stage $stage, written by scripts/record-replays.sh: do not edit."
-    echo "stage $stage"
-    echo "difficulty $difficulty"
-    echo "cleared $(grep -o '"stageCleared": [0-9]*' <<<"$state" | grep -o '[0-9]*$')"
-    echo "score $(grep -o '"score": [0-9-]*' <<<"$state" | grep -o '[0-9-]*$')"
-    echo "digest $(grep -o '"digest": "[0-9a-f]*"' <<<"$state" | grep -o '[0-9a-f]\{16\}')"
-  } >"$expect"
-  echo "$expect: $(tail -n 3 "$expect" | tr '\n' ' ')"
 done
