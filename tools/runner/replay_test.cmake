@@ -7,10 +7,15 @@
 #   game frame G digest HEX    (every 100th game frame of the playback)
 #   score S                    (at the end of the record)
 #   digest HEX                 (of the state the playback ended in)
+#   start OPTIONS              (a practice game's runner options: its stage and loadout; the
+#                               record is then played by the runner pressing its bytes)
 # and comment lines starting with '#'.
 include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
-execute_process(COMMAND ${RUNNER} --game-dir ${folder} --no-pixels --replay ${REPLAY}
+file(STRINGS ${EXPECT} startLine REGEX "^start ")
+string(REGEX REPLACE "^start " "" startLine "${startLine}")
+separate_arguments(start UNIX_COMMAND "${startLine}")
+execute_process(COMMAND ${RUNNER} --game-dir ${folder} --no-pixels --replay ${REPLAY} ${start}
                         --digest-every 100 --state -
                 OUTPUT_VARIABLE output ERROR_VARIABLE summary RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
