@@ -38,7 +38,7 @@ constexpr int16_t kShake = 12;
 
 // The fall: frames it burns, the explosions along it, how far it sinks.
 constexpr int32_t kFallFrames = 180;
-constexpr int32_t kBlastEvery = 9;
+constexpr int32_t kBlastEvery = 14;
 constexpr double kBlastAt[][2] = {{-120, -150}, {60, 210}, {-40, 40},   {130, -250}, {20, -90},
                                   {-150, 120},  {90, 60},  {-60, -220}, {150, 250},  {0, 0}};
 constexpr double kSunkScale = 62.0;
@@ -156,8 +156,9 @@ void fly(Enemy& e) {
     e.y += e.velocityY;
 }
 
+// A medium blast only: the burning wreck must stay in sight while it sinks.
 void shotDown(Enemy& e) {
-    explodeLarge(true, true, e.x, e.y, 2);
+    explodeMedium(2, true, true, e.x, e.y);
     e.imageIndex = kWreckImage;
     e.hitClass = 0;
     e.workInt2 = 0;
