@@ -31,6 +31,7 @@ runs=(
   "stage3_normal 3 3 NORMAL 0:3:0:2:1:2"
   "stage4_normal 4 4 NORMAL"
   "stage5_normal 5 5 NORMAL"
+  "stage6_normal 6 6 NORMAL"
 )
 
 if [ "${1:-}" = --pilot ]; then

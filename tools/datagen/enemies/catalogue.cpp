@@ -12,6 +12,7 @@
 #include "enemies/stage03_art.h"
 #include "enemies/stage04_art.h"
 #include "enemies/stage05_art.h"
+#include "enemies/stage06_art.h"
 
 namespace enemies {
 
@@ -463,6 +464,27 @@ const HandMadeRecipe kHandMade[] = {
      [] { return turretPainter(5, 1, 0.5f, 0.14f, true); }},
     {"data/bullet/stage05/b16.bmp", U, CUT,
      [] { return bulletPainter(0xfff4a0, 0xff8a10, 2.4f, true); }},
+    // Stage 6: the sky fortress.
+    {"data/enemy/stage06/boss.bmp", T, CUT, [] { return CellPainter(&paintFlagshipHull); }},
+    {"data/enemy/stage06/bossparts01.bmp", T, CUT,
+     [] { return CellPainter(&paintFlagshipNacelle); }},
+    {"data/enemy/stage06/bossparts02.bmp", T, CUT, [] { return CellPainter(&paintFlakDome); }},
+    {"data/enemy/stage06/bossparts03.bmp", T, CUT, [] { return CellPainter(&paintRotaryGun); }},
+    {"data/enemy/stage06/bossparts04.bmp", T, CUT, [] { return CellPainter(&paintFlagshipWing); }},
+    {"data/enemy/stage06/bossparts05.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintBayGun(c, false); }); }},
+    {"data/enemy/stage06/bossparts06.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintBayGun(c, true); }); }},
+    {"data/enemy/stage06/bossparts07.bmp", T, CUT,
+     [] { return turretPainter(6, 2, 0.48f, 0.08f, true); }},
+    {"data/enemy/stage06/bossparts08.bmp", T, CUT, [] { return CellPainter(&paintBeamEmitter); }},
+    {"data/enemy/stage06/bossparts09.bmp", T, CUT, [] { return CellPainter(&paintReactor); }},
+    {"data/enemy/stage06/parts29_0.bmp", T, CUT, [] { return CellPainter(&paintFlakGun); }},
+    {"data/enemy/stage06/teki29.bmp", T, CUT, [] { return CellPainter(&paintFlakBattery); }},
+    {"data/enemy/stage06/teki32.bmp", T, CUT, [] { return CellPainter(&paintHovercraft); }},
+    {"data/enemy/stage06/part32.bmp", T, CUT, [] { return CellPainter(&paintFortressPod); }},
+    {"data/enemy/stage06/lift.bmp", T, CUT, [] { return CellPainter(&paintLiftPlatform); }},
+    {"data/enemy/stage06/lift2.bmp", T, CUT, [] { return CellPainter(&paintShaftDoor); }},
     {"data/enemy/stage07/earth.png", T, CUT, [] { return CellPainter(&paintPlanet); }},
     {"data/enemy/stage11/bokan.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCarrierDeck(c, 11); }); }},
