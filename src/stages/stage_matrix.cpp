@@ -48,8 +48,8 @@ constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
     {&stage1MidBoss, nullptr, &stage3Cover, &stage4WideEnemy, nullptr, &stage6Enemy30,
      &stage7LargeBattleship, nullptr, &stage9Enemy30, &stage10LastForm, nullptr},  // 30
     {&stage1MidBossWreck, nullptr, &stage3Underside, nullptr, nullptr, &stage6Enemy31,
-     &stage7Enemy31, nullptr, &stage9Enemy31, &stage10Enemy31, nullptr},  // 31
-    {&stage1Vehicle, nullptr, nullptr, nullptr, nullptr, &stage6Enemy32, &stage7Enemy32,
+     &stage7Blast, nullptr, &stage9Enemy31, &stage10Enemy31, nullptr},  // 31
+    {&stage1Vehicle, nullptr, nullptr, nullptr, nullptr, &stage6Enemy32, &stage7Mine,
      &stage6Enemy32, nullptr, nullptr, nullptr},  // 32
     {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6Enemy33, &stage7Opening, &stage8Enemy33,
      nullptr, nullptr, nullptr},  // 33
@@ -69,7 +69,7 @@ constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
      &stage5BossPart26, &stage6BossPart26, &stage7BattleshipBridge, &stage8BossPart26,
      &stage9Part26, &stage10BasePart26, nullptr},  // 26
     {&stage1BossOverlay, &stage2BossCoveredGun, &stage3BossPart27, &stage4FirstBossPart27,
-     &stage5Enemy25Part, &stage6BossPart27, &stage7BattleshipGun, &stage8BossCore, &stage9Part27,
+     &stage5Enemy25Part, &stage6BossPart27, &stage7MissilePod, &stage8BossCore, &stage9Part27,
      &stage10CorePart, nullptr},  // 27
     {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FirstBossPart28, &stage5TrainPart,
      &stage6BossPart28, &stage7BattleshipTurret, &stage8BossTrack, nullptr, &stage10EasyAttack,
