@@ -54,6 +54,8 @@ constexpr int16_t kCloudAlpha = 150;
 constexpr int16_t kAlphaBlend = 2;
 
 constexpr int16_t kBackdropKeeper = 0;  // the reserve generator's variant
+constexpr int16_t kOpeningKind = 33;
+constexpr int16_t kEarthKind = 34;
 
 // The stage's sky: no ground for shadows, the deep backdrop shown, and the long flame.
 void enterOrbit() {
@@ -95,8 +97,8 @@ void runOpening(Enemy& e) {
     }
 }
 
-bool earthPresent() {
-    return countEnemies(kLayer0, 2, 34, 0, 0, 0.0) > 0;
+bool present(int16_t layer, int16_t kind) {
+    return countEnemies(layer, kStateActive, kind, 0, 0, 0.0) > 0;
 }
 
 double earthX() {
@@ -190,9 +192,10 @@ void stage7EarthAndClouds(Enemy& e) {
 void stage7ReserveGenerator(Enemy& e) {
     if (e.state == kStateSpawned) setUpGenerator(e);
     if (e.state != kStateActive) return;
-    if (generatorVariant(e) == kBackdropKeeper) {
+    // At the stage's start the opening is under way and brings the earth itself.
+    if (generatorVariant(e) == kBackdropKeeper && !present(kLayer2, kOpeningKind)) {
         enterOrbit();
-        if (!earthPresent() && earthX() >= kEarthGoneX)
+        if (!present(kLayer0, kEarthKind) && earthX() >= kEarthGoneX)
             spawnChildEnemy(kEarthCode, 0.0, 0.0, 0, kEarthImage);
     }
     e.state = kStateFree;
