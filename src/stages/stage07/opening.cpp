@@ -5,7 +5,6 @@
 // the fleet is reached, while clouds stream past over it. After a restart a keeper placed at
 // the checkpoints puts the earth and the stage's sky back.
 #include "enemies/enemy.h"
-#include "enemies/enemy_spawn.h"
 #include "shell/game_globals.h"
 #include "stages/stage07/orbit.h"
 #include "stages/stage07/stage07.h"
@@ -34,7 +33,7 @@ struct Slot {
     double x;
     double y;
 };
-constexpr Slot kFirstFormation[] = {{420, 0}, {460, -70}, {460, 70}, {500, -140}, {500, 140}};
+constexpr Slot kFirstFormation[] = {{370, 0}, {400, -70}, {400, 70}, {430, -140}, {430, 140}};
 constexpr int16_t kSwooper = 0;
 
 // The earth, drawn large so that only its limb shows along the bottom of the screen; it sinks
@@ -54,8 +53,10 @@ constexpr int16_t kCloudAlpha = 150;
 constexpr int16_t kAlphaBlend = 2;
 
 constexpr int16_t kBackdropKeeper = 0;  // the reserve generator's variant
-constexpr int16_t kOpeningKind = 33;
-constexpr int16_t kEarthKind = 34;
+constexpr int kOpeningLayer = 2;
+constexpr int32_t kOpeningKind = 33;
+constexpr int kEarthLayer = 0;
+constexpr int32_t kEarthKind = 34;
 
 // The stage's sky: no ground for shadows, the deep backdrop shown, and the long flame.
 void enterOrbit() {
@@ -97,8 +98,14 @@ void runOpening(Enemy& e) {
     }
 }
 
-bool present(int16_t layer, int16_t kind) {
-    return countEnemies(layer, kStateActive, kind, 0, 0, 0.0) > 0;
+// Any record of the kind in the layer, also one that has not yet run its first frame.
+bool present(int layer, int32_t kind) {
+    const EnemyLayerRange range = kEnemyLayerRanges[layer];
+    for (int slot = range.firstSlot; slot < range.firstSlot + range.slotCount; ++slot) {
+        const Enemy& e = enemies[slot];
+        if (e.state != kStateFree && e.kind == kind) return true;
+    }
+    return false;
 }
 
 double earthX() {
@@ -193,9 +200,9 @@ void stage7ReserveGenerator(Enemy& e) {
     if (e.state == kStateSpawned) setUpGenerator(e);
     if (e.state != kStateActive) return;
     // At the stage's start the opening is under way and brings the earth itself.
-    if (generatorVariant(e) == kBackdropKeeper && !present(kLayer2, kOpeningKind)) {
+    if (generatorVariant(e) == kBackdropKeeper && !present(kOpeningLayer, kOpeningKind)) {
         enterOrbit();
-        if (!present(kLayer0, kEarthKind) && earthX() >= kEarthGoneX)
+        if (!present(kEarthLayer, kEarthKind) && earthX() >= kEarthGoneX)
             spawnChildEnemy(kEarthCode, 0.0, 0.0, 0, kEarthImage);
     }
     e.state = kStateFree;

@@ -24,8 +24,6 @@ constexpr int32_t kCraftCode = 89;        // layer 2, a small craft
 constexpr int32_t kBlastCode = 1031;      // layer 6, a blast that touches nothing
 constexpr int32_t kSmallBlastCode = 1032;  // layer 6, the mine's small blast cells
 constexpr int32_t kMineCode = 144;        // layer 3, a drifting mine
-constexpr int16_t kLayer0 = 0;            // first slots of the layers searched
-constexpr int16_t kLayer2 = 180;
 
 // The part kinds of the stage.
 constexpr int32_t kBossPartKind = 24;

@@ -62,7 +62,8 @@ constexpr CraftRow kCraft[] = {
 
 constexpr double kEntryEasing = 0.08;
 constexpr double kSwoopTurn = 2.0;
-constexpr double kSwoopStopsTurningAbove = 120.0;  // past the ship the swooper flies straight
+constexpr double kSwoopBreaksAbove = 200.0;  // this far above the ship the swooper breaks away
+constexpr double kBreakAngle = 160.0;
 constexpr int32_t kHoldFrames = 150;
 constexpr double kBackOffSpeed = 3.5;
 constexpr double kBackOffEasing = 0.1;
@@ -82,7 +83,8 @@ int16_t hullAngle(const CraftRow& row, double direction) {
     return static_cast<int16_t>(angleIndex(direction - turn));
 }
 
-// Fields: the variant in workInt3, frames held in workInt1, phase (0 coming, 1 leaving).
+// Fields: the variant in workInt3; workInt1 the swooper's broken-away flag, the gunner's frames
+// held, the corvette's firing-image frames; phase (the gunner: 0 coming, 1 leaving).
 void setUp(Enemy& e) {
     const int16_t given = e.imageIndex;
     e.workInt3 = given >= 0 && given < static_cast<int16_t>(std::size(kCraft)) ? given : 0;
@@ -93,7 +95,7 @@ void setUp(Enemy& e) {
     e.imageIndex = row.image;
     e.hitClass = 2;
     e.visibleMargin = 72;
-    e.removeMargin = 96;
+    e.removeMargin = 128;  // formations start a little beyond the leading edge
     e.shadowOffset = -1;
     e.ignoreTerrain = 1;
     placeAtMapEdge(64.0, e);
@@ -119,12 +121,18 @@ void fireVolley(Enemy& e, const CraftRow& row, double aim) {
     }
 }
 
+// It dives at the ship and, once close, breaks away to the side it is already on.
 void swoop(Enemy& e, const CraftRow& row) {
     e.speed = approach(e.speed, kEntryEasing, row.cruiseSpeed);
-    if (e.x > game.ship.playerX + kSwoopStopsTurningAbove) {
+    const ShipState& ship = game.ship;
+    if (e.x > ship.playerX + kSwoopBreaksAbove && e.workInt1 == 0) {
         e.direction = turnToward(bearingToPlayer(e.x, e.y), e.direction, kSwoopTurn);
         if (enemyFireReady(row.fireBase, 20, e, 30, e.rankAtSpawn))
             fireVolley(e, row, bearingToPlayer(e.x, e.y));
+    } else {
+        e.workInt1 = 1;
+        const double away = e.y < ship.playerY ? 512.0 + kBreakAngle : 512.0 - kBreakAngle;
+        e.direction = turnToward(away, e.direction, kSwoopTurn * 1.5);
     }
     e.drawAngle = static_cast<int16_t>(angleIndex(e.direction));
 }
@@ -163,6 +171,8 @@ void broadside(Enemy& e, const CraftRow& row) {
 
 void fly(Enemy& e) {
     const CraftRow& row = rowOf(e);
+    // No craft fires at a ship the player cannot steer yet.
+    if (game.ship.controlMode != 0) e.fireTimer = 0;
     moveByHeading(e);
     switch (row.move) {
         case CraftMove::Swoop:
