@@ -22,16 +22,17 @@ namespace {
 
 constexpr PartList U = PartList::Under;
 constexpr PartList O = PartList::Over;
+// The engine flames stream back from the stern (-y), centred half their length behind it.
 
 constexpr PartPlacement kSmallParts[] = {
-    {U, 0, kCraftBoosterKind, 0, 0, -188, 256, kOnOwner},
+    {U, 0, kCraftBoosterKind, 0, 0, -200, 768, kOnOwner},
     {O, 0, kBridgeKind, 0, 0, -40, 0, kOnOwner},
     {O, 1, kTurretKind, kTwinGun, 0, 70, 0, kOnOwner},
     {O, 2, kTurretKind, kTwinGun, 0, -110, 0, kOnOwner},
 };
 
 constexpr PartPlacement kMediumParts[] = {
-    {U, 0, kBoosterKind, 4, 0, -300, 256, kOnOwner},
+    {U, 0, kBoosterKind, 4, 0, -336, 768, kOnOwner},
     {O, 0, kBridgeKind, 1, 0, -80, 0, kOnOwner},
     {O, 1, kTurretKind, kTwinGun, 0, 150, 0, kOnOwner},
     {O, 2, kTurretKind, kTwinGun, 0, 90, 0, kOnOwner},
@@ -42,8 +43,8 @@ constexpr PartPlacement kMediumParts[] = {
 
 // The beam and its aiming line hang on the beam turret (entry 3), reaching 352 ahead of it.
 constexpr PartPlacement kLargeParts[] = {
-    {U, 0, kBoosterKind, 7, -64, -470, 256, kOnOwner},
-    {U, 1, kBoosterKind, 7, 64, -470, 256, kOnOwner},
+    {U, 0, kBoosterKind, 7, -64, -496, 768, kOnOwner},
+    {U, 1, kBoosterKind, 7, 64, -496, 768, kOnOwner},
     {O, 0, kBridgeKind, 2, 0, -150, 0, kOnOwner},
     {O, 1, kHeavyTurretKind, kHeavyCannon, 0, 280, 0, kOnOwner},
     {O, 2, kHeavyTurretKind, kHeavyCannon, 0, -290, 0, kOnOwner},
@@ -68,9 +69,9 @@ struct ShipBuild {
 };
 
 constexpr ShipBuild kShips[] = {
-    {1200, 50, 80, 4, 0.5, 160, 0, kSmallParts},
-    {2600, 64, 90, 5, 0.35, 240, 4, kMediumParts},
-    {5600, 100, 120, 6, 0.25, 384, 8, kLargeParts},
+    {1600, 50, 80, 4, 0.5, 160, 0, kSmallParts},
+    {3600, 64, 90, 5, 0.35, 240, 4, kMediumParts},
+    {9000, 100, 120, 6, 0.25, 384, 8, kLargeParts},
 };
 
 constexpr int16_t kEffectLayer = 0;

@@ -23,12 +23,11 @@ namespace {
 
 constexpr PartList U = PartList::Under;
 constexpr PartList O = PartList::Over;
-// The flagship faces the ship (-x); its engines are at +x. The beam and its aiming line hang
+// The flagship faces the ship (-x); its engines are at +x, their flames streaming on past it. The beam and its aiming line hang
 // on the core cannon (entry 0), reaching 384 ahead of it.
 constexpr PartPlacement kParts[] = {
-    {U, 0, kBoosterKind, 7, 200, -100, 512, kOnOwner},
-    {U, 1, kBoosterKind, 7, 200, 100, 512, kOnOwner},
-    {U, 2, kBoosterKind, 4, 210, 0, 512, kOnOwner},
+    {U, 0, kBoosterKind, 7, 312, -100, 0, kOnOwner},
+    {U, 1, kBoosterKind, 7, 312, 100, 0, kOnOwner},
     {O, 0, kBossPartKind, kCoreCannon, -60, 0, 512, kOnOwner},
     {O, 1, kBossPartKind, kSideCannon, 10, -170, 512, kOnOwner},
     {O, 2, kBossPartKind, kSideCannon, 10, 170, 512, kOnOwner},
@@ -71,6 +70,7 @@ void setUp(Enemy& e) {
     e.shadowOffset = -1;
     e.x = kStartX;
     e.y = 0.0;
+    e.drawAngle = 0;  // whatever heading the map gave
     e.workInt1 = kDocking;
     e.workInt2 = 0;
     if (!addPartsFromTable(e, kParts)) return;

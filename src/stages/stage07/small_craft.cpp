@@ -24,7 +24,9 @@ namespace {
 
 enum class CraftMove { Swoop, Hold, Cruise, Broadside };
 
-// The booster's first column, where it sits behind the craft, and its turn from the hull.
+// The booster's first column, where it sits behind the craft, and its turn from the hull. A
+// flame's picture streams toward its own +x from its base at the far end, so it is turned to
+// stream backwards and placed half its length behind the nozzle.
 struct Booster {
     int32_t column;
     double x;
@@ -49,14 +51,14 @@ struct CraftRow {
 };
 
 constexpr CraftRow kCraft[] = {
-    {CraftMove::Swoop, 0, 24, {{22, 0, 0}, {-1, 0, 0}}, 5.0, 2.8, {6, -30, 0, 0}, 13, 3.6, 70, 1,
+    {CraftMove::Swoop, 0, 24, {{22, 0, 0}, {-1, 0, 0}}, 5.0, 2.8, {6, -52, 0, 512}, 13, 3.6, 70, 1,
      0, 20},
-    {CraftMove::Hold, 1, 50, {{24, 0, 0}, {-1, 0, 0}}, 4.5, 0.0, {3, -34, 0, 0}, 4, 2.6, 56, 3, 24,
+    {CraftMove::Hold, 1, 50, {{24, 0, 0}, {-1, 0, 0}}, 4.5, 0.0, {3, -60, 0, 512}, 4, 2.6, 56, 3, 24,
      22},
-    {CraftMove::Cruise, 2, 180, {{36, 0, 0}, {-1, 0, 0}}, 1.2, 1.2, {0, -52, 0, 0}, 5, 2.2, 100, 5,
+    {CraftMove::Cruise, 2, 180, {{36, 0, 0}, {-1, 0, 0}}, 1.2, 1.2, {0, -84, 0, 512}, 5, 2.2, 100, 5,
      22, 36},
     // The gun ports sit amidships at the hit circles' places.
-    {CraftMove::Broadside, 3, 110, {{24, 0, -30}, {24, 0, 30}}, 1.0, 1.0, {9, 0, -78, 256}, 1, 3.0,
+    {CraftMove::Broadside, 3, 110, {{24, 0, -30}, {24, 0, 30}}, 1.0, 1.0, {9, 0, -104, 768}, 1, 3.0,
      72, 2, 0, 0},
 };
 
