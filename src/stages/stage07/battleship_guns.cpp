@@ -6,10 +6,10 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
+#include "enemies/kinds/part_gun_steps.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage07/battleship.h"
-#include "enemies/kinds/part_gun_steps.h"
 #include "stages/stage07/orbit.h"
 #include "stages/stage07/stage07.h"
 #include "stages/stage_rules.h"
@@ -62,8 +62,8 @@ constexpr int32_t kPodWrecked = 8;
 
 const GunRow* rowOf(const EnemyPart& p) {
     const bool heavy = p.kind == kHeavyTurretKind;
-    const std::span<const GunRow> rows = heavy ? std::span<const GunRow>(kHeavyTurrets)
-                                               : std::span<const GunRow>(kTurrets);
+    const std::span<const GunRow> rows =
+        heavy ? std::span<const GunRow>(kHeavyTurrets) : std::span<const GunRow>(kTurrets);
     for (const GunRow& row : rows) {
         if (row.variant == p.workInt3) return &row;
     }
@@ -112,10 +112,12 @@ void runGun(EnemyPart& p) {
     p.direction = p.drawAngle;
     applyRecoil(p);
     if (row.fire == Fire::Beam) {
-        const bool ready = partFireReady(row.mix, p, row.intervalBase, row.phaseBase, p.rankAtSpawn);
+        const bool ready =
+            partFireReady(row.mix, p, row.intervalBase, row.phaseBase, p.rankAtSpawn);
         runBeamCarrier(p, kBeamTiming, ready && !fireBlocked(p.x, p.y, 8));
         if (p.workInt4 != kBeamIdle) p.fireTimer = 0;
-        if (p.workInt4 == kBeamFiring && p.workInt2 == 0) p.workInt1 = kFireImageFrames * kAnimatedImages;
+        if (p.workInt4 == kBeamFiring && p.workInt2 == 0)
+            p.workInt1 = kFireImageFrames * kAnimatedImages;
     } else {
         if (row.turnRate > 0.0)
             p.drawAngle = turnToward(bearingToPlayer(p.x, p.y), p.drawAngle, row.turnRate);
@@ -123,7 +125,8 @@ void runGun(EnemyPart& p) {
     }
     // The firing flash runs through the gun's five columns.
     if (p.workInt1 > 0) p.workInt1 -= 1;
-    const int32_t frame = p.workInt1 > 0 ? (kAnimatedImages - 1) - p.workInt1 / kFireImageFrames : 0;
+    const int32_t frame =
+        p.workInt1 > 0 ? (kAnimatedImages - 1) - p.workInt1 / kFireImageFrames : 0;
     p.imageIndex = p.workInt3 + (frame < 0 ? 0 : frame);
 }
 

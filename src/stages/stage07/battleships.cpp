@@ -137,7 +137,8 @@ void drift(Enemy& e) {
     if (e.workInt1 % kBlastEvery == 0) {
         const double along = (nextRandom() % (2 * b.halfLength)) - b.halfLength;
         const double across = (nextRandom() % 64) - 32.0;
-        spawnBlast(offsetX(e.x, across, along, e.drawAngle), offsetY(e.y, across, along, e.drawAngle),
+        spawnBlast(offsetX(e.x, across, along, e.drawAngle),
+                   offsetY(e.y, across, along, e.drawAngle),
                    nextRandom() % 3 == 0 ? kLargeBlast : kMediumBlast);
     }
     if (e.workInt1 < kBreakUpFrames) return;

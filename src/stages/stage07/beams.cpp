@@ -4,11 +4,11 @@
 // its whole length. Boosters are the big engine flames of the battleships and the flagship.
 #include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
+#include "enemies/kinds/part_gun_steps.h"
 #include "enemies/part_operations.h"
 #include "player/player.h"
 #include "shell/game_globals.h"
 #include "stages/stage07/battleship.h"
-#include "enemies/kinds/part_gun_steps.h"
 #include "stages/stage07/orbit.h"
 #include "stages/stage07/stage07.h"
 #include "stages/stage_rules.h"

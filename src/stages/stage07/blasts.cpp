@@ -4,8 +4,8 @@
 // ship, can be shot, and bursts in a small blast.
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
-#include "shell/game_globals.h"
 #include "enemies/kinds/part_gun_steps.h"
+#include "shell/game_globals.h"
 #include "stages/stage07/orbit.h"
 #include "stages/stage07/stage07.h"
 #include "stages/stage_rules.h"

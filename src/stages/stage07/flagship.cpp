@@ -2,6 +2,7 @@
 // phases as its hit points fall (at two thirds and at one third), each announced by a shudder
 // and the docking clunk. When its three minutes are up it stops firing and climbs away; shot
 // down, its burning wreck sinks toward the earth in a chain of blasts.
+#include "stages/stage07/flagship.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_part.h"
@@ -9,7 +10,6 @@
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage07/battleship.h"
-#include "stages/stage07/flagship.h"
 #include "stages/stage07/orbit.h"
 #include "stages/stage07/stage07.h"
 #include "stages/stage_bosses.h"
@@ -23,8 +23,8 @@ namespace {
 
 constexpr PartList U = PartList::Under;
 constexpr PartList O = PartList::Over;
-// The flagship faces the ship (-x); its engines are at +x, their flames streaming on past it. The beam and its aiming line hang
-// on the core cannon (entry 0), reaching 384 ahead of it.
+// The flagship faces the ship (-x); its engines are at +x, their flames streaming on past it. The
+// beam and its aiming line hang on the core cannon (entry 0), reaching 384 ahead of it.
 constexpr PartPlacement kParts[] = {
     {U, 0, kBoosterKind, 7, 312, -100, 0, kOnOwner},
     {U, 1, kBoosterKind, 7, 312, 100, 0, kOnOwner},

@@ -9,10 +9,10 @@ struct Enemy;
 struct EnemyPart;
 
 enum FlagshipPhase : int32_t {
-    kDocking = 0,     // flying in; the pods slide in and lock
-    kBroadsides = 1,  // swinging across the field: side cannons fan, turrets aim
-    kBeamSweeps = 2,  // holding mid-field: the core cannon's beam sweeps after the ship
-    kLastStand = 3,   // weaving fast: spiral streams from the side cannons, the pods sow mines
+    kDocking = 0,        // flying in; the pods slide in and lock
+    kBroadsides = 1,     // swinging across the field: side cannons fan, turrets aim
+    kBeamSweeps = 2,     // holding mid-field: the core cannon's beam sweeps after the ship
+    kLastStand = 3,      // weaving fast: spiral streams from the side cannons, the pods sow mines
     kWithdrawing = 100,  // its time is up: it holds fire and climbs away
 };
 
@@ -21,7 +21,7 @@ constexpr int32_t kPhaseChangeFrames = 60;
 
 // Variants of part kind 24.
 constexpr int32_t kCoreCannon = 0;
-constexpr int32_t kSideCannon = 1;  // images 1..4
+constexpr int32_t kSideCannon = 1;      // images 1..4
 constexpr int32_t kFlagshipTurret = 5;  // images 5..8
 constexpr int32_t kLeftPod = 9;
 constexpr int32_t kRightPod = 10;

@@ -5,11 +5,11 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
+#include "enemies/kinds/part_gun_steps.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage07/battleship.h"
 #include "stages/stage07/flagship.h"
-#include "enemies/kinds/part_gun_steps.h"
 #include "stages/stage07/orbit.h"
 #include "stages/stage07/stage07.h"
 #include "stages/stage_rules.h"
@@ -99,7 +99,8 @@ void runSideCannon(EnemyPart& p) {
         p.drawAngle = turnToward(bearingToPlayer(p.x, p.y), p.drawAngle, 2.0);
         if (partFireReady(40, p, 100, p.localY < 0.0 ? 20 : 70, p.rankAtSpawn) &&
             muzzleClear(p, 30.0, x, y)) {
-            for (int i = -2; i <= 2; ++i) fireBullet(4, x, y, 2.4, wrapAngleF(p.drawAngle + i * 26), kShotMargin);
+            for (int i = -2; i <= 2; ++i)
+                fireBullet(4, x, y, 2.4, wrapAngleF(p.drawAngle + i * 26), kShotMargin);
             p.workInt1 = kFiringFrames;
         }
     } else if (phase == kLastStand) {
@@ -140,7 +141,8 @@ void runPod(EnemyPart& p) {
     const double side = p.localY < 0.0 ? -1.0 : 1.0;
     p.localY = approach(p.localY, kPodSlide, side * kDockedPodY);
     if (flagshipPhase(p) != kLastStand) return;
-    if (partFireReady(30, p, 110, side < 0.0 ? 20 : 75, p.rankAtSpawn) && !fireBlocked(p.x, p.y, 16))
+    if (partFireReady(30, p, 110, side < 0.0 ? 20 : 75, p.rankAtSpawn) &&
+        !fireBlocked(p.x, p.y, 16))
         spawnChildEnemy(kMineCode, p.x, p.y, 512, 8);
 }
 

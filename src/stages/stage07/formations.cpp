@@ -23,11 +23,11 @@ struct Formation {
 };
 
 constexpr Formation kFormations[] = {
-    {0, 5, 14, 0.0, 0.0, false},     // 0: a string of swoopers down one lane
-    {1, 5, 0, 24.0, 88.0, true},     // 1: a wall of gunners braking in front of the ship
-    {0, 6, 10, 0.0, 110.0, true},    // 2: swoopers from both sides in turn
-    {2, 3, 50, 0.0, 140.0, false},   // 3: heavy craft in a slanting line
-    {1, 4, 36, 0.0, 150.0, true},    // 4: gunners one after another, left and right
+    {0, 5, 14, 0.0, 0.0, false},    // 0: a string of swoopers down one lane
+    {1, 5, 0, 24.0, 88.0, true},    // 1: a wall of gunners braking in front of the ship
+    {0, 6, 10, 0.0, 110.0, true},   // 2: swoopers from both sides in turn
+    {2, 3, 50, 0.0, 140.0, false},  // 3: heavy craft in a slanting line
+    {1, 4, 36, 0.0, 150.0, true},   // 4: gunners one after another, left and right
 };
 
 const Formation* formationOf(const Enemy& e) {

@@ -74,7 +74,8 @@ void setUpInvisible(Enemy& e) {
 }
 
 void spawnFirstFormation() {
-    for (const Slot& s : kFirstFormation) spawnChildEnemy(kCraftCode, s.x, s.y, 512, kSwooper);
+    for (const Slot& s : kFirstFormation)
+        spawnChildEnemy(kCraftCode, s.x, s.y, 512, kSwooper);
 }
 
 void runOpening(Enemy& e) {

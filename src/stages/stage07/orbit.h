@@ -19,11 +19,11 @@ constexpr int kBeamSound = 4;
 void keepStageLoop(int index);
 
 // Kind codes: the layer and the kind at once.
-constexpr int32_t kEarthCode = 10;        // layer 0, the earth and its clouds
-constexpr int32_t kCraftCode = 89;        // layer 2, a small craft
-constexpr int32_t kBlastCode = 1031;      // layer 6, a blast that touches nothing
+constexpr int32_t kEarthCode = 10;         // layer 0, the earth and its clouds
+constexpr int32_t kCraftCode = 89;         // layer 2, a small craft
+constexpr int32_t kBlastCode = 1031;       // layer 6, a blast that touches nothing
 constexpr int32_t kSmallBlastCode = 1032;  // layer 6, the mine's small blast cells
-constexpr int32_t kMineCode = 144;        // layer 3, a drifting mine
+constexpr int32_t kMineCode = 144;         // layer 3, a drifting mine
 
 // The part kinds of the stage.
 constexpr int32_t kBossPartKind = 24;

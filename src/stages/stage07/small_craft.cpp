@@ -8,9 +8,9 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
+#include "enemies/kinds/part_gun_steps.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
-#include "enemies/kinds/part_gun_steps.h"
 #include "stages/stage07/orbit.h"
 #include "stages/stage07/stage07.h"
 #include "stages/stage_rules.h"
@@ -34,14 +34,7 @@ struct Booster {
     int16_t turn;
 };
 
-struct CraftRow {
-    CraftMove move;
-    int16_t image;
-    int32_t hitPointBase;
-    HitCircle circles[2];  // a negative radius leaves the second out
-    double entrySpeed;
-    double cruiseSpeed;  // what the entry speed eases to (the gunner brakes to a stop)
-    Booster booster;
+struct CraftGun {
     int32_t shotKind;
     double shotSpeed;
     int32_t fireBase;  // interval base of enemyFireReady
@@ -50,17 +43,32 @@ struct CraftRow {
     double muzzle;  // ahead of the centre along the nose
 };
 
-constexpr CraftRow kCraft[] = {
-    {CraftMove::Swoop, 0, 24, {{22, 0, 0}, {-1, 0, 0}}, 5.0, 2.8, {6, -52, 0, 512}, 13, 3.6, 70, 1,
-     0, 20},
-    {CraftMove::Hold, 1, 50, {{24, 0, 0}, {-1, 0, 0}}, 4.5, 0.0, {3, -60, 0, 512}, 4, 2.6, 56, 3, 24,
-     22},
-    {CraftMove::Cruise, 2, 180, {{36, 0, 0}, {-1, 0, 0}}, 1.2, 1.2, {0, -84, 0, 512}, 5, 2.2, 100, 5,
-     22, 36},
-    // The gun ports sit amidships at the hit circles' places.
-    {CraftMove::Broadside, 3, 110, {{24, 0, -30}, {24, 0, 30}}, 1.0, 1.0, {9, 0, -104, 768}, 1, 3.0,
-     72, 2, 0, 0},
+struct CraftRow {
+    CraftMove move;
+    int16_t image;
+    int32_t hitPointBase;
+    HitCircle circles[2];  // a negative radius leaves the second out
+    double entrySpeed;
+    double cruiseSpeed;  // what the entry speed eases to (the gunner brakes to a stop)
+    Booster booster;
+    CraftGun gun;
 };
+
+constexpr HitCircle kNoCircle = {-1, 0, 0};
+
+// The corvette's gun ports sit amidships at its hit circles' places.
+// clang-format off
+constexpr CraftRow kCraft[] = {
+    {CraftMove::Swoop, 0, 24, {{22, 0, 0}, kNoCircle}, 5.0, 2.8, {6, -52, 0, 512},
+     {13, 3.6, 70, 1, 0, 20}},
+    {CraftMove::Hold, 1, 50, {{24, 0, 0}, kNoCircle}, 4.5, 0.0, {3, -60, 0, 512},
+     {4, 2.6, 56, 3, 24, 22}},
+    {CraftMove::Cruise, 2, 180, {{36, 0, 0}, kNoCircle}, 1.2, 1.2, {0, -84, 0, 512},
+     {5, 2.2, 100, 5, 22, 36}},
+    {CraftMove::Broadside, 3, 110, {{24, 0, -30}, {24, 0, 30}}, 1.0, 1.0, {9, 0, -104, 768},
+     {1, 3.0, 72, 2, 0, 0}},
+};
+// clang-format on
 
 constexpr double kEntryEasing = 0.08;
 constexpr double kSwoopTurn = 2.0;
@@ -109,17 +117,18 @@ void setUp(Enemy& e) {
 }
 
 void fireVolley(Enemy& e, const CraftRow& row, double aim) {
-    double muzzleX = offsetX(e.x, row.muzzle, 0.0, aim);
-    double muzzleY = offsetY(e.y, row.muzzle, 0.0, aim);
+    double muzzleX = offsetX(e.x, row.gun.muzzle, 0.0, aim);
+    double muzzleY = offsetY(e.y, row.gun.muzzle, 0.0, aim);
     if (fireBlocked(muzzleX, muzzleY, 8)) return;
-    for (int i = 0; i < row.shots; ++i) {
-        const double angle = aim + (i - (row.shots - 1) / 2.0) * row.spread;
+    for (int i = 0; i < row.gun.shots; ++i) {
+        const double angle = aim + (i - (row.gun.shots - 1) / 2.0) * row.gun.spread;
         if (row.move == CraftMove::Broadside) {  // one shot from each gun port
             const HitCircle& port = row.circles[i % 2];
             muzzleX = offsetX(e.x, port.x, port.y, e.drawAngle);
             muzzleY = offsetY(e.y, port.x, port.y, e.drawAngle);
         }
-        fireBullet(row.shotKind, muzzleX, muzzleY, row.shotSpeed, wrapAngleF(angle), kShotMargin);
+        fireBullet(row.gun.shotKind, muzzleX, muzzleY, row.gun.shotSpeed, wrapAngleF(angle),
+                   kShotMargin);
     }
 }
 
@@ -129,7 +138,7 @@ void swoop(Enemy& e, const CraftRow& row) {
     const ShipState& ship = game.ship;
     if (e.x > ship.playerX + kSwoopBreaksAbove && e.workInt1 == 0) {
         e.direction = turnToward(bearingToPlayer(e.x, e.y), e.direction, kSwoopTurn);
-        if (enemyFireReady(row.fireBase, 20, e, 30, e.rankAtSpawn))
+        if (enemyFireReady(row.gun.fireBase, 20, e, 30, e.rankAtSpawn))
             fireVolley(e, row, bearingToPlayer(e.x, e.y));
     } else {
         e.workInt1 = 1;
@@ -146,7 +155,8 @@ void holdAndBackOff(Enemy& e, const CraftRow& row) {
         e.drawAngle = static_cast<int16_t>(turnToward(aim, e.drawAngle, kNoseTurn));
         if (e.speed > 0.0) return;
         e.workInt1 += 1;
-        if (enemyFireReady(row.fireBase, 20, e, 20, e.rankAtSpawn)) fireVolley(e, row, e.drawAngle);
+        if (enemyFireReady(row.gun.fireBase, 20, e, 20, e.rankAtSpawn))
+            fireVolley(e, row, e.drawAngle);
         if (e.workInt1 >= kHoldFrames) e.phase = 1;
         return;
     }
@@ -157,7 +167,7 @@ void holdAndBackOff(Enemy& e, const CraftRow& row) {
 
 void cruise(Enemy& e, const CraftRow& row) {
     e.drawAngle = static_cast<int16_t>(angleIndex(e.direction));
-    if (enemyFireReady(row.fireBase, 40, e, 40, e.rankAtSpawn))
+    if (enemyFireReady(row.gun.fireBase, 40, e, 40, e.rankAtSpawn))
         fireVolley(e, row, bearingToPlayer(e.x, e.y));
 }
 
@@ -166,7 +176,7 @@ void broadside(Enemy& e, const CraftRow& row) {
     moveWithGround(e.x);
     if (e.workInt1 > 0) e.workInt1 -= 1;
     e.imageIndex = static_cast<int16_t>(row.image + (e.workInt1 > 0 ? 1 : 0));
-    if (!enemyFireReady(row.fireBase, 40, e, 40, e.rankAtSpawn)) return;
+    if (!enemyFireReady(row.gun.fireBase, 40, e, 40, e.rankAtSpawn)) return;
     fireVolley(e, row, 512.0);
     e.workInt1 = kFiringImageFrames;
 }

@@ -51,19 +51,21 @@ TEST_F(Stage7CastTest, TheGeneratorLaunchesItsFormationAndLeaves) {
         int count;
         int16_t craftVariant;
     } cases[] = {
-        {0, 14 * 4 + 1, 5, 0}, {1, 1, 5, 1}, {2, 10 * 5 + 1, 6, 0}, {3, 50 * 2 + 1, 3, 2},
-        {4, 36 * 3 + 1, 4, 1},
+        {0, 14 * 4 + 1, 5, 0}, {1, 1, 5, 1},          {2, 10 * 5 + 1, 6, 0},
+        {3, 50 * 2 + 1, 3, 2}, {4, 36 * 3 + 1, 4, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "formation " << c.variant);
         clearTables();
         const Enemy& generator = spawn(kGeneratorCode, 200.0, 0.0, 0, c.variant);
-        for (int f = 0; f < c.frames - 1; ++f) frame();
+        for (int f = 0; f < c.frames - 1; ++f)
+            frame();
         EXPECT_LT(static_cast<int>(craft().size()), c.count);
         frame();
         ASSERT_EQ(static_cast<int>(craft().size()), c.count);
         EXPECT_EQ(generator.state, 0);
-        for (const Enemy* e : craft()) EXPECT_EQ(e->workInt3, c.craftVariant);
+        for (const Enemy* e : craft())
+            EXPECT_EQ(e->workInt3, c.craftVariant);
     }
     clearTables();
     const Enemy& unknown = spawn(kGeneratorCode, 200.0, 0.0, 0, 12);
@@ -83,7 +85,8 @@ TEST_F(Stage7CastTest, EveryCraftVariantFliesAndAnUnknownOneFallsBackToTheSwoope
         EXPECT_EQ(listedPartState(e, PartList::Under, 0), 2) << "its booster";
         const double x = e.x;
         const double y = e.y;
-        for (int f = 0; f < 30; ++f) frame();
+        for (int f = 0; f < 30; ++f)
+            frame();
         EXPECT_TRUE(e.x != x || e.y != y) << "it moves";
     }
 }
@@ -106,10 +109,12 @@ TEST_F(Stage7CastTest, BattleshipsBreakInTwoAndDriftApart) {
         ASSERT_NE(halves[0], nullptr);
         ASSERT_NE(halves[1], nullptr);
         const double apart = halves[0]->localY - halves[1]->localY;
-        for (int f = 0; f < 50; ++f) frame();
+        for (int f = 0; f < 50; ++f)
+            frame();
         EXPECT_EQ(halves[0]->kind, kWreckPartKind);
         EXPECT_GT(halves[0]->localY - halves[1]->localY, apart);
-        for (int f = 0; f < 100 && ship.state != 0; ++f) frame();
+        for (int f = 0; f < 100 && ship.state != 0; ++f)
+            frame();
         EXPECT_EQ(ship.state, 0);
     }
 }
@@ -128,7 +133,8 @@ TEST_F(Stage7CastTest, AGunShotOffStaysOnTheHullAsAWreck) {
 }
 
 TEST_F(Stage7CastTest, ABattleshipWithoutRoomForItsPartsIsFreed) {
-    for (EnemyPart& p : enemyParts) p.state = 2;  // the part table is full
+    for (EnemyPart& p : enemyParts)
+        p.state = 2;  // the part table is full
     Enemy& ship = spawn(38, 0.0, 0.0, 512);
     frame();
     EXPECT_EQ(ship.state, 0);

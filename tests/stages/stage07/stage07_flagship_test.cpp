@@ -32,7 +32,8 @@ protected:
     }
 
     Enemy& dock(Enemy& boss) {
-        for (int f = 0; f < 600 && boss.workInt1 == 0; ++f) frame();
+        for (int f = 0; f < 600 && boss.workInt1 == 0; ++f)
+            frame();
         EXPECT_EQ(boss.workInt1, 1);
         return boss;
     }
@@ -94,7 +95,8 @@ TEST_F(Stage7FlagshipTest, TheBeamBurnsOnlyAlongItsLineWhileFiring) {
     Enemy& boss = docked();
     boss.hitPoints = boss.maxHitPoints / 2;
     const EnemyPart& beam = over(boss, kBeamEntry);
-    for (int f = 0; f < 1500 && beam.imageIndex < 0; ++f) frame();
+    for (int f = 0; f < 1500 && beam.imageIndex < 0; ++f)
+        frame();
     ASSERT_GE(beam.imageIndex, 0);
     // Square across the line, then on it.
     const double across = beam.drawAngle + 256.0;
@@ -114,7 +116,8 @@ TEST_F(Stage7FlagshipTest, ClimbsAwayWhenItsTimeIsUpAndLeavesNoWreck) {
     boss.timeLimit = 1;
     const int16_t slot = boss.slotIndex;
     int f = 0;
-    for (; f < 1000 && enemies[slot].state != 0; ++f) frame();
+    for (; f < 1000 && enemies[slot].state != 0; ++f)
+        frame();
     EXPECT_EQ(enemies[slot].state, 0) << "gone once it and its parts are outside";
     EXPECT_LT(f, 400);
     EXPECT_EQ(game.enemyTables.stageTargetsRemaining, 0) << "the target is gone";
@@ -129,7 +132,8 @@ TEST_F(Stage7FlagshipTest, ItsFallEndsTheStageAndItsWreckSinks) {
     EXPECT_EQ(boss.imageIndex, 1);
     EXPECT_EQ(game.enemyTables.stageTargetsRemaining, 0);
     EXPECT_EQ(game.map.stageEndCounter, 1);
-    for (int f = 0; f < 200 && boss.state != 0; ++f) frame();
+    for (int f = 0; f < 200 && boss.state != 0; ++f)
+        frame();
     EXPECT_EQ(boss.state, 0);
 }
 

@@ -81,9 +81,9 @@ TEST_F(Stage7OpeningTest, TheKeeperRestoresTheSkyOnlyWhenNoOpeningRuns) {
         double scrollX;
         int earths;
     } cases[] = {
-        {false, -320.0, 1},    // restarted early: the earth is still in sight
-        {false, -9000.0, 0},   // far on: it has sunk away
-        {true, 0.0, 0},        // the stage's start: the opening brings it on its own frame
+        {false, -320.0, 1},   // restarted early: the earth is still in sight
+        {false, -9000.0, 0},  // far on: it has sunk away
+        {true, 0.0, 0},       // the stage's start: the opening brings it on its own frame
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "opening " << c.opening << " at " << c.scrollX);

@@ -74,10 +74,10 @@ void paintHull(Canvas& canvas, float k, uint64_t seed, const HullPlan& plan, boo
     const HullFrame f{W * 0.5f, H * 0.5f, W / (2 * plan.halfLength)};
     const float L = plan.halfLength, B = plan.halfBeam, q = f.scale;
     auto P = [&](float along, float across) { return f.at(across, along); };
-    const Shape hull = polygon({P(L - 2, 0), P(L * 0.62f, B * 0.8f), P(L * 0.2f, B * 0.94f),
-                                P(-L * 0.78f, B * 0.9f), P(-L + 6, B * 0.72f), P(-L + 6, -B * 0.72f),
-                                P(-L * 0.78f, -B * 0.9f), P(L * 0.2f, -B * 0.94f),
-                                P(L * 0.62f, -B * 0.8f)});
+    const Shape hull =
+        polygon({P(L - 2, 0), P(L * 0.62f, B * 0.8f), P(L * 0.2f, B * 0.94f),
+                 P(-L * 0.78f, B * 0.9f), P(-L + 6, B * 0.72f), P(-L + 6, -B * 0.72f),
+                 P(-L * 0.78f, -B * 0.9f), P(L * 0.2f, -B * 0.94f), P(L * 0.62f, -B * 0.8f)});
     fill(canvas, paint::grown(hull, 2 * k), Color::hex(0x0c0f16, 0.9f));
     fill(canvas, hull, bevelled(hull, pal.hullAlt, 7 * k * q + 2 * k, 0.3f));
     innerLine(canvas, hull, 5 * k * q + 2 * k, 1.2f * k, kShade);
@@ -110,14 +110,14 @@ void paintHull(Canvas& canvas, float k, uint64_t seed, const HullPlan& plan, boo
     for (const Socket& s : plan.sockets) {
         const Vec2 c = f.at(s.x, s.y);
         const float r = s.radius * q + 2 * k;
-        const Shape pad = s.square ? box({c.x - r, c.y - r, c.x + r, c.y + r}, 3 * k) : circle(c, r);
+        const Shape pad =
+            s.square ? box({c.x - r, c.y - r, c.x + r, c.y + r}, 3 * k) : circle(c, r);
         fill(canvas, pad, bevelled(pad, pal.metal.shaded(0.75f), 2 * k, 0.3f));
         fill(canvas, paint::grown(pad, -2 * k), kDark);
     }
     // The engine block at the stern with its nozzles.
-    const Shape engines = box({P(-L + 4, 0).x, P(0, B * 0.7f).y, P(-L * 0.84f, 0).x,
-                               P(0, -B * 0.7f).y},
-                              4 * k);
+    const Shape engines =
+        box({P(-L + 4, 0).x, P(0, B * 0.7f).y, P(-L * 0.84f, 0).x, P(0, -B * 0.7f).y}, 4 * k);
     fill(canvas, engines, bevelled(engines, pal.metal, 4 * k, 0.5f));
     for (int i = 0; i < plan.nozzles; ++i) {
         const float across = (i - (plan.nozzles - 1) * 0.5f) * B * 1.2f / plan.nozzles;
@@ -131,7 +131,8 @@ void paintHull(Canvas& canvas, float k, uint64_t seed, const HullPlan& plan, boo
     const float lamp = lights ? 1.0f : 0.35f;
     std::vector<Vec2> lamps = {P(L - 10, 0)};
     for (const float side : {-1.0f, 1.0f}) {
-        for (const float a : {L * 0.55f, 0.0f, -L * 0.6f}) lamps.push_back(P(a, side * B * 0.86f));
+        for (const float a : {L * 0.55f, 0.0f, -L * 0.6f})
+            lamps.push_back(P(a, side * B * 0.86f));
     }
     for (const Vec2& c : lamps) {
         fill(canvas, circle(c, 1.6f * k), mix(pal.glow, Color::hex(0xffffff), 0.5f) * lamp);
@@ -203,7 +204,8 @@ void paintOrbitTurret(Cell& cell, bool heavy) {
     if (beamTurret) {
         // The emitter: a lens that glows brighter as the beam charges.
         const Shape lens = paint::ellipse({c.x, c.y - r * 0.35f}, r * 0.45f, r * 0.55f);
-        fill(cell.canvas, lens, domed({c.x, c.y - r * 0.35f}, r * 0.45f, r * 0.55f, pal.glass, 0.8f));
+        fill(cell.canvas, lens,
+             domed({c.x, c.y - r * 0.35f}, r * 0.45f, r * 0.55f, pal.glass, 0.8f));
         paint::glow(cell.canvas, {c.x, c.y - r * 0.4f}, r * (0.4f + 0.6f * step),
                     pal.glow * (0.4f + 0.6f * step), 2);
     } else {
@@ -239,8 +241,12 @@ void paintOrbitBridge(Cell& cell) {
 void paintOrbitCorvette(Cell& cell) {
     const Palette& pal = lookPalette(kOrbitLook);
     const float W = cell.w(), H = cell.h(), k = cell.k;
-    const Shape hull = polygon({{W * 0.98f, H * 0.5f}, {W * 0.7f, H * 0.1f}, {W * 0.12f, H * 0.14f},
-                                {W * 0.03f, H * 0.3f}, {W * 0.03f, H * 0.7f}, {W * 0.12f, H * 0.86f},
+    const Shape hull = polygon({{W * 0.98f, H * 0.5f},
+                                {W * 0.7f, H * 0.1f},
+                                {W * 0.12f, H * 0.14f},
+                                {W * 0.03f, H * 0.3f},
+                                {W * 0.03f, H * 0.7f},
+                                {W * 0.12f, H * 0.86f},
                                 {W * 0.7f, H * 0.9f}});
     fill(cell.canvas, paint::grown(hull, 1.5f * k), Color::hex(0x0c0f16, 0.9f));
     fill(cell.canvas, hull, bevelled(hull, pal.hullAlt, 4 * k, 0.35f));
@@ -251,7 +257,8 @@ void paintOrbitCorvette(Cell& cell) {
     // The two gun ports amidships, 30 either side of the centre.
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 port{W * 0.5f + side * W * 30.0f / 128.0f, H * 0.5f};
-        fill(cell.canvas, circle(port, H * 0.13f), domed(port, H * 0.13f, H * 0.13f, pal.metal, 0.4f));
+        fill(cell.canvas, circle(port, H * 0.13f),
+             domed(port, H * 0.13f, H * 0.13f, pal.metal, 0.4f));
         fill(cell.canvas, circle(port, H * 0.06f), kDark);
         if (cell.frame == 1) paint::glow(cell.canvas, port, H * 0.3f, pal.glow, 2);
     }
@@ -264,10 +271,10 @@ void paintOrbitFlagship(Cell& cell, bool wreck) {
     const float W = cell.w(), H = cell.h(), k = cell.k, q = W / 448.0f;
     // The flagship's (x, y) as the game places its parts: x up (its engines), y to the right.
     auto P = [&](float x, float y) { return Vec2{W * 0.5f + y * q, H * 0.5f - x * q}; };
-    const Shape body = paint::mirroredPolygon(
-        {P(-214, 0), P(-170, -40), P(-120, -120), P(-40, -205), P(40, -214), P(120, -150),
-         P(190, -120), P(214, -60), P(214, 0)},
-        W * 0.5f);
+    const Shape body =
+        paint::mirroredPolygon({P(-214, 0), P(-170, -40), P(-120, -120), P(-40, -205), P(40, -214),
+                                P(120, -150), P(190, -120), P(214, -60), P(214, 0)},
+                               W * 0.5f);
     fill(cell.canvas, paint::grown(body, 2 * k), Color::hex(0x0c0f16, 0.9f));
     fill(cell.canvas, body, bevelled(body, pal.hullAlt, 10 * k * q, 0.3f));
     innerLine(cell.canvas, body, 8 * k * q, 1.2f * k, kShade);
@@ -281,29 +288,34 @@ void paintOrbitFlagship(Cell& cell, bool wreck) {
     for (const float side : {-1.0f, 1.0f}) {
         // Wing roots for the side cannons, magenta bands, the turrets' rings.
         const Vec2 root = P(10, side * 170);
-        fill(cell.canvas, circle(root, 30 * q), bevelled(circle(root, 30 * q), pal.metal, 4 * k, 0.4f));
+        fill(cell.canvas, circle(root, 30 * q),
+             bevelled(circle(root, 30 * q), pal.metal, 4 * k, 0.4f));
         fill(cell.canvas, circle(root, 20 * q), kDark);
         fill(cell.canvas,
              intersect(body, box({std::min(P(0, side * 120).x, P(0, side * 132).x), 0,
                                   std::max(P(0, side * 120).x, P(0, side * 132).x), H})),
              pal.accent);
         for (const Vec2& c : {P(-150, side * 80), P(-40, side * 124)}) {
-            fill(cell.canvas, circle(c, 19 * q), bevelled(circle(c, 19 * q), pal.metal.shaded(0.8f), 3 * k, 0.3f));
+            fill(cell.canvas, circle(c, 19 * q),
+                 bevelled(circle(c, 19 * q), pal.metal.shaded(0.8f), 3 * k, 0.3f));
             fill(cell.canvas, circle(c, 13 * q), kDark);
         }
         // Engine nacelles at the top with their nozzles.
         const Vec2 nozzle = P(200, side * 100);
-        const Shape nacelle = box({nozzle.x - 26 * q, P(205, 0).y, nozzle.x + 26 * q, P(120, 0).y}, 8 * k);
+        const Shape nacelle =
+            box({nozzle.x - 26 * q, P(205, 0).y, nozzle.x + 26 * q, P(120, 0).y}, 8 * k);
         fill(cell.canvas, nacelle, bevelled(nacelle, pal.metal, 6 * k, 0.5f));
         fill(cell.canvas, paint::ellipse(nozzle, 20 * q, 7 * q), kDark);
         paint::glow(cell.canvas, nozzle, 24 * q, pal.glow * 0.8f, 2);
     }
     // The core cannon's armoured ring, the bridge dome and the prow's sensor eye.
     const Vec2 core = P(-60, 0);
-    fill(cell.canvas, circle(core, 66 * q), bevelled(circle(core, 66 * q), pal.metal.shaded(0.8f), 6 * k, 0.4f));
+    fill(cell.canvas, circle(core, 66 * q),
+         bevelled(circle(core, 66 * q), pal.metal.shaded(0.8f), 6 * k, 0.4f));
     fill(cell.canvas, circle(core, 56 * q), kDark);
     const Vec2 dome = P(100, 0);
-    fill(cell.canvas, paint::ellipse(dome, 34 * q, 44 * q), domed(dome, 34 * q, 44 * q, pal.glass, 0.8f));
+    fill(cell.canvas, paint::ellipse(dome, 34 * q, 44 * q),
+         domed(dome, 34 * q, 44 * q, pal.glass, 0.8f));
     const Vec2 eye = P(-196, 0);
     fill(cell.canvas, paint::ellipse(eye, 14 * q, 6 * q), pal.glow);
     paint::glow(cell.canvas, eye, 24 * q, pal.glow, 2);
