@@ -47,3 +47,23 @@ for replay in tests/replays/*.rpy; do
   } >"tests/replays/$name.expect"
   echo "tests/replays/$name.expect: $(tail -n 2 "tests/replays/$name.expect" | tr '\n' ' ')"
 done
+
+# The pilot's practice games of single stages (tests/stages/*/NAME.pilot): each file's "args"
+# line says how the pilot plays it; the rest is written anew the same way.
+for expect in tests/stages/*/*.pilot; do
+  [ -e "$expect" ] || continue
+  args=$(grep '^args ' "$expect" | sed 's/^args //')
+  # shellcheck disable=SC2086
+  output=$("$runner" --game-dir "$(fresh_game_folder)" --no-pixels --pilot $args \
+    --digest-every 100 --state - 2>/dev/null)
+  state=$(tail -n 1 <<<"$output")
+  {
+    echo "# The pilot's game of $(basename "$expect"), written by scripts/record-replays.sh: do not edit."
+    echo "args $args"
+    grep '^game frame ' <<<"$output"
+    echo "score $(grep -o '"score": [0-9-]*' <<<"$state" | grep -o '[0-9-]*$')"
+    echo "digest $(grep -o '"digest": "[0-9a-f]*"' <<<"$state" | grep -o '[0-9a-f]\{16\}')"
+  } >"$expect.new"
+  mv "$expect.new" "$expect"
+  echo "$expect: $(tail -n 2 "$expect" | tr '\n' ' ')"
+done

@@ -8,9 +8,21 @@
 #   score S                    (at the end of the record)
 #   digest HEX                 (of the state the playback ended in)
 # and comment lines starting with '#'.
+#
+# With PILOT set, the run is instead the autoplay pilot's game that the expectation file's
+# "args" line describes (a practice game of one stage, kept in that stage's test folder), and
+# REPLAY only names it.
 include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
-execute_process(COMMAND ${RUNNER} --game-dir ${folder} --no-pixels --replay ${REPLAY}
+if(PILOT)
+  file(STRINGS ${EXPECT} argsLine REGEX "^args ")
+  string(REGEX REPLACE "^args " "" argsLine "${argsLine}")
+  separate_arguments(played_args UNIX_COMMAND "${argsLine}")
+  set(played_args --pilot ${played_args})
+else()
+  set(played_args --replay ${REPLAY})
+endif()
+execute_process(COMMAND ${RUNNER} --game-dir ${folder} --no-pixels ${played_args}
                         --digest-every 100 --state -
                 OUTPUT_VARIABLE output ERROR_VARIABLE summary RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
