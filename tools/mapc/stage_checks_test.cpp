@@ -14,6 +14,7 @@ const std::string kRunway = "loop 0 23\ncheckpoint 24\n";
 const std::string kMidBoss = "enemy 60 17 kind=190\n";
 const std::string kBoss = "enemy 140 10 kind=184\n";
 const std::string kArena = "loop 150 173\ntarget 160\nstop 180\n";
+const std::string kOrbitBoss = "enemy 140 10 kind=32\n";
 
 std::string stage(int number, const std::string& body) {
     return "stage " + std::to_string(number) + "\nsize 260 35\nfill grass\nstart 0\n" + body;
@@ -59,6 +60,18 @@ TEST(StageChecks, MapsThatCannotBePlayedToTheEndAreRefused) {
         {"a loop no target lets go", stage(2, "loop 150 173\nstop 180\n"),
          "line 6: the stop lies past a loop that nothing lets go"},
         {"a later stage's targets wait for its bosses", stage(2, kArena), ""},
+        {"stage 7 with its keepers",
+         stage(7,
+               "checkpoint 0\nenemy 1 0 kind=3 restart\ncheckpoint 90\n"
+               "enemy 95 0 kind=3 restart\n" +
+                   kOrbitBoss + kArena),
+         ""},
+        {"a stage 7 checkpoint without its keeper",
+         stage(7,
+               "checkpoint 0\nenemy 1 0 kind=3 restart\ncheckpoint 90\n"
+               "enemy 95 0 kind=3\n" +
+                   kOrbitBoss + kArena),
+         "line 7: a checkpoint of stage 7 needs the keeper in view"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

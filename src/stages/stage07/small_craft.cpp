@@ -200,7 +200,8 @@ void fly(Enemy& e) {
             broadside(e, row);
             break;
     }
-    if (row.move == CraftMove::Swoop || row.move == CraftMove::Cruise) keepStageLoop(kCraftJetLoop);
+    // The whine of a swooper diving at the ship in sight.
+    if (row.move == CraftMove::Swoop && e.workInt1 == 0 && e.onScreen) keepStageLoop(kCraftJetLoop);
 }
 
 }  // namespace
