@@ -17,7 +17,9 @@ const std::string kArena = "loop 150 173\ntarget 160\nstop 180\n";
 const std::string kOrbitBoss = "enemy 140 10 kind=32\n";
 
 std::string stage(int number, const std::string& body) {
-    return "stage " + std::to_string(number) + "\nsize 260 35\nfill grass\nstart 0\n" + body;
+    const std::string surface = number >= 7 ? "deck" : "grass";  // the chip set's own
+    return "stage " + std::to_string(number) + "\nsize 260 35\nfill " + surface + "\nstart 0\n" +
+           body;
 }
 
 std::string compileError(const std::string& text) {
