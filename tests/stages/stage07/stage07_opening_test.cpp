@@ -1,7 +1,8 @@
 // Stage 7's opening: the ship on auto-pilot with the long flame over open sky, the earth and
 // the first formation on the opening's 108th frame, the hand-over; and the keeper that puts
-// the sky and the earth back after a restart, but leaves the opening alone.
+// the sky, the flame and the earth back after a restart, but leaves the opening alone.
 #include "enemies/enemy_world.h"
+#include "shell/resets.h"
 #include "world/map/map_spawn.h"
 
 namespace {
@@ -87,11 +88,11 @@ TEST_F(Stage7OpeningTest, TheKeeperRestoresTheSkyOnlyWhenNoOpeningRuns) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "opening " << c.opening << " at " << c.scrollX);
-        resetAllEnemies();
-        resetEnemyLayerCounts();
+        game.ship.forcedFlameSize = 5;
+        resetEntityTables();  // a restart: the imposed flame goes with the rest
+        EXPECT_EQ(ship().forcedFlameSize, -1);
         game.map.groundMode = 1;
         game.map.showBackdrop = 0;
-        game.ship.forcedFlameSize = -1;
         game.map.scrollX = c.scrollX;
         if (c.opening) spawn(97, 0.0, 0.0);
         spawn(kKeeperCode, 0.0, 0.0);
