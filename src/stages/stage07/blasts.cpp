@@ -25,9 +25,10 @@ constexpr double kMineSpeed = 1.1;
 constexpr double kMineTurn = 1.2;
 constexpr int32_t kMineFuse = 420;  // it bursts by itself after this many frames
 
-// Fields: the first image in workInt1.
+// Fields: the first image in workInt1: the large or the medium blast (kind 31), the small one
+// (kind 32).
 void setUpBlast(Enemy& e) {
-    e.workInt1 = e.imageIndex;
+    e.workInt1 = e.imageIndex < kMediumBlast ? kLargeBlast : kMediumBlast;
     e.hitClass = 0;
     e.visibleMargin = 64;
     e.removeMargin = 96;

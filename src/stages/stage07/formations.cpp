@@ -30,10 +30,11 @@ constexpr Formation kFormations[] = {
     {1, 4, 36, 0.0, 150.0, true},   // 4: gunners one after another, left and right
 };
 
-const Formation* formationOf(const Enemy& e) {
+// An unknown variant flies the first formation.
+const Formation& formationOf(const Enemy& e) {
     const int16_t variant = generatorVariant(e);
-    if (variant < 0 || variant >= static_cast<int16_t>(std::size(kFormations))) return nullptr;
-    return &kFormations[variant];
+    const bool known = variant >= 0 && variant < static_cast<int16_t>(std::size(kFormations));
+    return kFormations[known ? variant : 0];
 }
 
 double lateralOffset(const Formation& f, int index) {
@@ -62,11 +63,5 @@ void launch(Enemy& e, const Formation& f) {
 
 void stage7Generator(Enemy& e) {
     if (e.state == kStateSpawned) setUpGenerator(e);
-    if (e.state != kStateActive) return;
-    const Formation* f = formationOf(e);
-    if (f == nullptr) {
-        e.state = kStateFree;
-        return;
-    }
-    launch(e, *f);
+    if (e.state == kStateActive) launch(e, formationOf(e));
 }

@@ -52,7 +52,6 @@ constexpr double kCloudDrift = 0.6;  // beyond the scroll: the clouds turn with 
 constexpr int16_t kCloudAlpha = 150;
 constexpr int16_t kAlphaBlend = 2;
 
-constexpr int16_t kBackdropKeeper = 0;  // the reserve generator's variant
 constexpr int kOpeningLayer = 2;
 constexpr int32_t kOpeningKind = 33;
 constexpr int kEarthLayer = 0;
@@ -182,7 +181,7 @@ void stage7EarthAndClouds(Enemy& e) {
             setUpEarth(e);
         } else {
             setUpCloud(e);
-            e.imageIndex = image;
+            e.imageIndex = static_cast<int16_t>(kFirstCloud + (image - kFirstCloud) % kCloudImages);
             e.workInt1 = 1;
         }
         e.state = kStateActive;
@@ -195,13 +194,14 @@ void stage7EarthAndClouds(Enemy& e) {
     }
 }
 
-// Placed with the restart flag at the checkpoints: a stage entered there gets its sky, its
-// flame and, while it is still in sight, the earth back.
+// The keeper, placed with the restart flag at the checkpoints (its one variant, whatever the
+// map gives): a stage entered there gets its sky, its flame and, while it is still in sight,
+// the earth back.
 void stage7ReserveGenerator(Enemy& e) {
     if (e.state == kStateSpawned) setUpGenerator(e);
     if (e.state != kStateActive) return;
     // At the stage's start the opening is under way and brings the earth itself.
-    if (generatorVariant(e) == kBackdropKeeper && !present(kOpeningLayer, kOpeningKind)) {
+    if (!present(kOpeningLayer, kOpeningKind)) {
         enterOrbit();
         if (!present(kEarthLayer, kEarthKind) && earthX() >= kEarthGoneX)
             spawnChildEnemy(kEarthCode, 0.0, 0.0, 0, kEarthImage);

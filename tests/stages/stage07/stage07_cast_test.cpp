@@ -68,10 +68,9 @@ TEST_F(Stage7CastTest, TheGeneratorLaunchesItsFormationAndLeaves) {
             EXPECT_EQ(e->workInt3, c.craftVariant);
     }
     clearTables();
-    const Enemy& unknown = spawn(kGeneratorCode, 200.0, 0.0, 0, 12);
+    spawn(kGeneratorCode, 200.0, 0.0, 0, 12);
     frame();
-    EXPECT_EQ(unknown.state, 0);
-    EXPECT_TRUE(craft().empty());
+    EXPECT_EQ(craft().size(), 1u) << "an unknown formation flies the first";
 }
 
 TEST_F(Stage7CastTest, EveryCraftVariantFliesAndAnUnknownOneFallsBackToTheSwooper) {
