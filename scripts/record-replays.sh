@@ -19,51 +19,42 @@ cd "$(dirname "$0")/.."
 source scripts/game-folder.sh
 runner=build/bin/korvanth-runner
 
-# NAME, LAST STAGE, DIFFICULTY: a new game from stage 1 that the pilot plays through the last
-# stage (a replay always starts with stage 1).
+# NAME, FIRST STAGE, LAST STAGE, DIFFICULTY[, LOADOUT]: a game the pilot plays from the first
+# stage through the last. A first stage of 1 is a new game, recorded by the game itself as a
+# replay file; above 1 it is a practice game of that stage with the practice screen's LOADOUT
+# (RANK:BOMBS:LEFTKIND:LEFTLEVEL:RIGHTKIND:RIGHTLEVEL, default 0:3:0:0:0:0), which the runner
+# records in the same layout and plays back itself: its .expect keeps the start in a line
+# "start OPTIONS".
 runs=(
-  "stage1_normal 1 NORMAL"
+  "stage1_normal 1 1 NORMAL"
 )
 
 if [ "${1:-}" = --pilot ]; then
   for run in "${runs[@]}"; do
-    read -r name last difficulty <<<"$run"
+    read -r name first last difficulty loadout <<<"$run"
+    start=()
+    if [ "$first" != 1 ]; then start=(--stage "$first" --loadout "${loadout:-0:3:0:0:0:0}"); fi
     echo "recording tests/replays/$name.rpy"
-    "$runner" --game-dir "$(fresh_game_folder)" --no-pixels --pilot --last-stage "$last" \
-      --difficulty "$difficulty" --record "tests/replays/$name.rpy" --state - | grep -o '"stageCleared.*'
+    "$runner" --game-dir "$(fresh_game_folder)" --no-pixels --pilot "${start[@]}" \
+      --last-stage "$last" --difficulty "$difficulty" --record "tests/replays/$name.rpy" \
+      --state - | grep -o '"stageCleared.*'
+    if [ ${#start[@]} -gt 0 ]; then echo "start ${start[*]}"; fi >"tests/replays/$name.expect"
   done
 fi
 
 for replay in tests/replays/*.rpy; do
   name=$(basename "$replay" .rpy)
-  output=$("$runner" --game-dir "$(fresh_game_folder)" --no-pixels --replay "$replay" \
+  start=$(sed -n 's/^start //p' "tests/replays/$name.expect" 2>/dev/null || true)
+  # shellcheck disable=SC2086 # the start line is a list of options
+  output=$("$runner" --game-dir "$(fresh_game_folder)" --no-pixels --replay "$replay" $start \
     --digest-every 100 --state - 2>/dev/null)
   state=$(tail -n 1 <<<"$output")
   {
     echo "# The playback of $name.rpy, written by scripts/record-replays.sh: do not edit."
+    if [ -n "$start" ]; then echo "start $start"; fi
     grep '^game frame ' <<<"$output"
     echo "score $(grep -o '"score": [0-9-]*' <<<"$state" | grep -o '[0-9-]*$')"
     echo "digest $(grep -o '"digest": "[0-9a-f]*"' <<<"$state" | grep -o '[0-9a-f]\{16\}')"
   } >"tests/replays/$name.expect"
   echo "tests/replays/$name.expect: $(tail -n 2 "tests/replays/$name.expect" | tr '\n' ' ')"
-done
-
-# The pilot's practice games of single stages (tests/stages/*/NAME.pilot): each file's "args"
-# line says how the pilot plays it; the rest is written anew the same way.
-for expect in tests/stages/*/*.pilot; do
-  [ -e "$expect" ] || continue
-  args=$(grep '^args ' "$expect" | sed 's/^args //')
-  # shellcheck disable=SC2086
-  output=$("$runner" --game-dir "$(fresh_game_folder)" --no-pixels --pilot $args \
-    --digest-every 100 --state - 2>/dev/null)
-  state=$(tail -n 1 <<<"$output")
-  {
-    echo "# The pilot's game of $(basename "$expect"), written by scripts/record-replays.sh: do not edit."
-    echo "args $args"
-    grep '^game frame ' <<<"$output"
-    echo "score $(grep -o '"score": [0-9-]*' <<<"$state" | grep -o '[0-9-]*$')"
-    echo "digest $(grep -o '"digest": "[0-9a-f]*"' <<<"$state" | grep -o '[0-9a-f]\{16\}')"
-  } >"$expect.new"
-  mv "$expect.new" "$expect"
-  echo "$expect: $(tail -n 2 "$expect" | tr '\n' ' ')"
 done

@@ -197,12 +197,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!enterFolders(options)) return 2;
-    if (!planGameStart(options, error)) {
+    RunProgress run;
+    if (!planGameStart(options, run.game, error)) {
         std::fprintf(stderr, "korvanth-runner: %s\n", error.c_str());
         return 2;
     }
 
-    RunProgress run;
     run.start = Clock::now();
     run.options = &options;
     HeadlessConfig config;

@@ -1,7 +1,10 @@
 # End to end: the pilot's game, written as a replay file with --record, plays back through the
 # title's REPLAY browser to the same game: the same digest every 100 game frames, and the same
-# final digest and score. In a fresh game folder (default options).
+# final digest and score. In a fresh game folder (default options). START, when given, holds the
+# runner options of a practice game (its stage and loadout): the game has no practice replays,
+# so the runner keeps that game's bytes itself and presses them on the pad to play it back.
 include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
+separate_arguments(start UNIX_COMMAND "${START}")
 set(record ${WORK}/pilot.rpy)
 
 # The digest lines and the final state of one run.
@@ -18,8 +21,8 @@ function(run_game digests state)
   set(${state} "${json}" PARENT_SCOPE)
 endfunction()
 
-run_game(recorded recordedState --pilot --frames ${FRAMES} --record ${record})
-run_game(played playedState --replay ${record})
+run_game(recorded recordedState --pilot ${start} --frames ${FRAMES} --record ${record})
+run_game(played playedState --replay ${record} ${start})
 
 list(LENGTH recorded count)
 if(count LESS 5)

@@ -7,22 +7,15 @@
 #   game frame G digest HEX    (every 100th game frame of the playback)
 #   score S                    (at the end of the record)
 #   digest HEX                 (of the state the playback ended in)
+#   start OPTIONS              (a practice game's runner options: its stage and loadout; the
+#                               record is then played by the runner pressing its bytes)
 # and comment lines starting with '#'.
-#
-# With PILOT set, the run is instead the autoplay pilot's game that the expectation file's
-# "args" line describes (a practice game of one stage, kept in that stage's test folder), and
-# REPLAY only names it.
 include(${CMAKE_CURRENT_LIST_DIR}/fresh_game_folder.cmake)
 
-if(PILOT)
-  file(STRINGS ${EXPECT} argsLine REGEX "^args ")
-  string(REGEX REPLACE "^args " "" argsLine "${argsLine}")
-  separate_arguments(played_args UNIX_COMMAND "${argsLine}")
-  set(played_args --pilot ${played_args})
-else()
-  set(played_args --replay ${REPLAY})
-endif()
-execute_process(COMMAND ${RUNNER} --game-dir ${folder} --no-pixels ${played_args}
+file(STRINGS ${EXPECT} startLine REGEX "^start ")
+string(REGEX REPLACE "^start " "" startLine "${startLine}")
+separate_arguments(start UNIX_COMMAND "${startLine}")
+execute_process(COMMAND ${RUNNER} --game-dir ${folder} --no-pixels --replay ${REPLAY} ${start}
                         --digest-every 100 --state -
                 OUTPUT_VARIABLE output ERROR_VARIABLE summary RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

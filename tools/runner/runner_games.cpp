@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "input/replay.h"
 #include "persist/replay_files.h"
 #include "pilot/pilot.h"
+#include "platform/headless.h"
 #include "platform/keycodes.h"
 #include "shell/game_globals.h"
 
@@ -79,6 +81,61 @@ void chooseMenuSettings(const RunnerOptions& options) {
     }
 }
 
+bool practiceGame(const RunnerOptions& options) {
+    return options.startStage > 1;
+}
+
+bool practicePlayback(const RunnerOptions& options) {
+    return !options.replayPath.empty() && practiceGame(options);
+}
+
+// A practice record: the difficulty in byte 0, which the playback chooses on the menu.
+bool readPracticeRecord(RunnerOptions& options, GameRun& run, std::string& error) {
+    std::FILE* in = std::fopen(options.replayPath.c_str(), "rb");
+    run.practiceBytes.assign(kReplayBufferSize, 0);
+    const size_t length =
+        in != nullptr ? std::fread(run.practiceBytes.data(), 1, run.practiceBytes.size(), in) : 0;
+    if (in != nullptr) std::fclose(in);
+    run.practiceBytes.resize(length);
+    if (length < 2 || run.practiceBytes[0] > 3) {
+        error = "cannot read a practice record (the difficulty, then a byte a game frame) from " +
+                options.replayPath;
+        return false;
+    }
+    options.difficulty = run.practiceBytes[0];
+    return true;
+}
+
+bool inStage() {
+    return game.scene.activeScene == kSceneStage && game.play.stage >= 1;
+}
+
+// After each presented frame of the pilot's practice game: the byte of the game frame just
+// played, read back from the game buttons it drove.
+void keepPracticeByte(GameRun& run) {
+    const int32_t frame = game.replay.replayFrame;
+    if (frame == run.lastReplayFrame) return;
+    run.lastReplayFrame = frame;
+    const int32_t played = frame - 1;
+    if (played < 1 || played >= kReplayBufferSize) return;
+    uint8_t byte = 0;
+    for (int bit = 0; bit < kGameButtonCount; ++bit) {
+        if (gameButtonCounter(bit) > 0) byte |= static_cast<uint8_t>(1u << bit);
+    }
+    if (run.practiceBytes.size() <= static_cast<size_t>(played))
+        run.practiceBytes.resize(static_cast<size_t>(played) + 1, 0);
+    run.practiceBytes[static_cast<size_t>(played)] = byte;
+}
+
+// Before each game frame of a practice record's playback: its byte, pressed on the pad.
+void pressRecordedByte(const GameRun& run) {
+    const int32_t frame = game.replay.replayFrame;
+    const bool recorded = inStage() && frame >= 1 &&
+                          static_cast<size_t>(frame) < run.practiceBytes.size();
+    headlessSetJoypadBits(
+        padBitsForFrameByte(recorded ? run.practiceBytes[static_cast<size_t>(frame)] : 0));
+}
+
 bool shipAlive() {
     return game.ship.playerAlive == 1 && game.ship.deathTimer == 0;
 }
@@ -93,7 +150,10 @@ bool gameOver(const GameRun& run, const RunnerOptions& options) {
                (options.stageFrameLimit > 0 && inStage >= options.stageFrameLimit);
     }
     // A replay's last frame is the one after this: its record ends there.
-    return game.replay.replayFrame >= game.replay.recordEnd - 2;
+    const int32_t recordEnd = practicePlayback(options)
+                                  ? static_cast<int32_t>(run.practiceBytes.size())
+                                  : game.replay.recordEnd;
+    return game.replay.replayFrame >= recordEnd - 2;
 }
 
 }  // namespace
@@ -101,24 +161,38 @@ bool gameOver(const GameRun& run, const RunnerOptions& options) {
 void takeRecord(GameRun& run) {
     const ReplayState& replay = game.replay;
     const int32_t length = std::min(replay.replayFrame + 1, kReplayBufferSize);
-    run.record.assign(replay.replayBuffer, replay.replayBuffer + length);
+    if (run.practiceBytes.empty()) {
+        run.record.assign(replay.replayBuffer, replay.replayBuffer + length);
+    } else {
+        keepPracticeByte(run);  // the frames played after the run began to close
+        run.record = run.practiceBytes;
+        run.record.resize(static_cast<size_t>(length), 0);
+    }
 }
 
-bool planGameStart(RunnerOptions& options, std::string& error) {
+bool planGameStart(RunnerOptions& options, GameRun& run, std::string& error) {
     if (!options.playsGame()) return true;
     int row = 0;
-    if (!options.replayPath.empty() && !placeReplay(options.replayPath, row, error)) return false;
+    if (practicePlayback(options)) {
+        if (!readPracticeRecord(options, run, error)) return false;
+    } else if (!options.replayPath.empty() && !placeReplay(options.replayPath, row, error)) {
+        return false;
+    }
+    if (options.pilot && practiceGame(options)) {
+        run.practiceBytes.reserve(kReplayBufferSize);
+        run.practiceBytes.assign(1, static_cast<uint8_t>(options.difficulty));
+    }
     TapPlan plan{options.script, kLogoSkipFrame};
     plan.tap(kKeyReturn);
     plan.frame = kMainMenuFrame;
     if (options.attract) {
         // The title starts the demo by itself once left alone.
-    } else if (!options.replayPath.empty()) {
+    } else if (!options.replayPath.empty() && !practiceGame(options)) {
         plan.taps(kKeyDown, kReplayItem);
         plan.choose();
         plan.taps(kKeyDown, row);
         plan.choose();
-    } else if (options.startStage == 1) {
+    } else if (!practiceGame(options)) {
         plan.choose();  // NEW GAME
         plan.choose();  // the difficulty, under the cursor
     } else {
@@ -139,9 +213,11 @@ bool planGameStart(RunnerOptions& options, std::string& error) {
 bool stepGameRun(GameRun& run, const RunnerOptions& options) {
     if (!run.started) {
         if (game.scene.activeScene == kSceneTitle) chooseMenuSettings(options);
-        run.started = game.scene.activeScene == kSceneStage && game.play.stage >= 1;
+        run.started = inStage();
     }
+    if (options.pilot && practiceGame(options)) keepPracticeByte(run);
     if (options.pilot) pilotFrameByte();
+    if (practicePlayback(options)) pressRecordedByte(run);
     if (!run.started) return false;
     if (game.play.stage != run.stage) {
         run.stage = game.play.stage;
@@ -155,8 +231,7 @@ bool stepGameRun(GameRun& run, const RunnerOptions& options) {
 
 int32_t gameFramePresented(GameRun& run) {
     const int32_t frame = game.replay.replayFrame;
-    const bool shown = game.scene.activeScene == kSceneStage && game.play.stage >= 1 &&
-                       game.scene.paused == 0 && frame != run.lastGameFrame;
+    const bool shown = inStage() && game.scene.paused == 0 && frame != run.lastGameFrame;
     if (!shown) return 0;
     run.lastGameFrame = frame;
     return frame;

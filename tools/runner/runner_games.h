@@ -17,11 +17,17 @@ struct GameRun {
     int livesLost = 0;
     bool shipWasAlive = true;
     std::vector<uint8_t> record;  // the pilot's record, taken as the run closes
+    // A practice game is not recorded by the game: the runner keeps its frame bytes in the
+    // layout of a replay file (byte 0 the difficulty, byte n game frame n), and plays such a
+    // record back by pressing each byte on the pad as the pilot would.
+    std::vector<uint8_t> practiceBytes;
+    int32_t lastReplayFrame = 0;
 };
 
 // Once inside the game folder: the title-menu taps that start the game, added to the script;
 // a replay file is first copied into the replay folder. False with a message when it cannot be.
-bool planGameStart(RunnerOptions& options, std::string& error);
+// A practice record to play back is read here.
+bool planGameStart(RunnerOptions& options, GameRun& run, std::string& error);
 
 // Once per presented frame: the menu settings the start chose, the pilot's buttons, the count
 // of lives lost; true on the frame the game is over and the run should end.

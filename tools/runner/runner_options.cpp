@@ -177,8 +177,8 @@ bool checkGameOptions(RunnerOptions& options, std::string& error) {
     if (options.lastStage == 0) options.lastStage = options.startStage;
     if (options.pilot + !options.replayPath.empty() + options.attract > 1) {
         error = "--pilot, --replay and --attract each play a game of their own; choose one";
-    } else if (!options.recordPath.empty() && (!options.pilot || options.startStage != 1)) {
-        error = "--record needs --pilot from stage 1: a replay starts with a new game";
+    } else if (!options.recordPath.empty() && !options.pilot) {
+        error = "--record needs --pilot";
     } else if (options.lastStage < options.startStage) {
         error = "--last-stage comes before --stage";
     }
@@ -257,14 +257,18 @@ const char* runnerUsage() {
            "                     it; the run ends when the last stage is cleared or the game\n"
            "                     is over\n"
            "  --stage N          the pilot's first stage (default 1, a new game; above 1 a\n"
-           "                     practice game of that stage)\n"
+           "                     practice game of that stage); with --replay, the stage of a\n"
+           "                     practice record, played with the same --loadout\n"
            "  --last-stage M     the pilot plays on through stage M (default: the first)\n"
            "  --difficulty D     0..3 or EASY, NORMAL, HARD, INSANE (default NORMAL)\n"
            "  --loadout R:B:LK:LL:RK:RL\n"
            "                     a practice game's rank setting, bombs, and left and right\n"
            "                     weapon kind (0 RED, 1 GREEN, 2 BLUE) and level (0..5)\n"
            "  --stage-frames N   the pilot gives up a stage not ended after N game frames\n"
-           "  --record PATH      write the pilot's game as a replay file (from stage 1 only)\n"
+           "  --record PATH      write the pilot's game as a replay file; a practice game's\n"
+           "                     record has the same layout and plays back only through\n"
+           "                     --replay PATH --stage N --loadout ... (the game has no\n"
+           "                     practice replays; the runner presses its bytes on the pad)\n"
            "  --replay PATH      copy the replay file into the game folder's replay/ and play\n"
            "                     it back through the title's REPLAY browser; the run ends at\n"
            "                     the end of its record or when its game is over\n"
