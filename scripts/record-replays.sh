@@ -27,6 +27,7 @@ runner=build/bin/korvanth-runner
 # "start OPTIONS".
 runs=(
   "stage1_normal 1 1 NORMAL"
+  "stage7_normal 7 7 NORMAL 0:3:0:3:1:3"
 )
 
 if [ "${1:-}" = --pilot ]; then
