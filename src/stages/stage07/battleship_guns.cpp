@@ -73,10 +73,9 @@ const GunRow* rowOf(const EnemyPart& p) {
 // Fields: the variant in workInt3, frames of the firing image in workInt1, the beam's frames
 // in workInt2 and its phase in workInt4 (which the beam parts read).
 void setUpGun(EnemyPart& p) {
-    p.workInt3 = p.imageIndex == kHeavyFlak || p.imageIndex == kFlak || p.imageIndex == kBeamTurret
-                     ? p.imageIndex
-                     : kTwinGun;
+    p.workInt3 = p.imageIndex;
     const GunRow& row = *rowOf(p);
+    p.workInt3 = row.variant;  // an unknown variant is the kind's first gun
     setPartHitPoints(p.rankAtSpawn, p, row.hitPointBase);
     const HitCircle circle[] = {{row.radius, 0, 0}};
     setHitCircles(p, circle);
