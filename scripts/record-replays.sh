@@ -32,6 +32,7 @@ runs=(
   "stage4_normal 4 4 NORMAL"
   "stage5_normal 5 5 NORMAL"
   "stage6_normal 6 6 NORMAL"
+  "stage7_normal 7 7 NORMAL 0:3:0:3:1:3"
 )
 
 if [ "${1:-}" = --pilot ]; then

@@ -48,8 +48,8 @@ constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
     {&stage1MidBoss, nullptr, &stage3HangarCover, &stage4Cruiser, nullptr, &stage6Lift,
      &stage7LargeBattleship, nullptr, &stage9Enemy30, &stage10LastForm, nullptr},  // 30
     {&stage1MidBossWreck, nullptr, &stage3HangarBay, nullptr, nullptr, &stage6LaunchHatch,
-     &stage7Enemy31, nullptr, &stage9Enemy31, &stage10Enemy31, nullptr},  // 31
-    {&stage1Vehicle, nullptr, nullptr, nullptr, nullptr, &stage6Hovercraft, &stage7Enemy32,
+     &stage7Blast, nullptr, &stage9Enemy31, &stage10Enemy31, nullptr},  // 31
+    {&stage1Vehicle, nullptr, nullptr, nullptr, nullptr, &stage6Hovercraft, &stage7Mine,
      &stage6Hovercraft, nullptr, nullptr, nullptr},  // 32
     {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6CloudAmbush, &stage7Opening,
      &stage8Enemy33, nullptr, nullptr, nullptr},  // 33
@@ -69,7 +69,7 @@ constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
      &stage5BossBattery, &stage6BossWing, &stage7BattleshipBridge, &stage8BossPart26, &stage9Part26,
      &stage10BasePart26, nullptr},  // 26
     {&stage1BossOverlay, &stage2BossCoveredGun, &stage3BossCore, &stage4FortressGun,
-     &stage5SentryGun, &stage6BossHatch, &stage7BattleshipGun, &stage8BossCore, &stage9Part27,
+     &stage5SentryGun, &stage6BossHatch, &stage7MissilePod, &stage8BossCore, &stage9Part27,
      &stage10CorePart, nullptr},  // 27
     {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FortressHull, &stage5TrainGun,
      &stage6BossCannon, &stage7BattleshipTurret, &stage8BossTrack, nullptr, &stage10EasyAttack,

@@ -235,6 +235,9 @@ void forgetStageTerrain() {
 
 void resetStageSharedState() {
     takeBackStageTerrain();
+    // A flame size a stage imposed lasts until the next stage or restart; a stage that wants
+    // it after a restart imposes it again (stage 7's keepers do).
+    game.ship.forcedFlameSize = -1;
     StageSharedState& shared = game.stageShared;
     for (int i = 0; i < kBossInstances; ++i) {
         shared.bossPhaseShared[i] = 0;

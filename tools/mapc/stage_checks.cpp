@@ -29,7 +29,8 @@ constexpr int kBossKind = 24;
 constexpr int kDecorationLayer = 6;
 constexpr int kCentreRow = 17;  // rows from here on lie on or below the field's centre line
 // The stages whose bosses stand in their maps; the others are checked as theirs arrive.
-constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4, 5, 6};
+constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4, 5, 6, 7};
+constexpr int kOrbitKeeperCode = 3;  // layer 0, stage kind 27
 
 // A loop that a boss's fall lets go, rather than the stage end: stage 4's basin, which the
 // floating fortress releases so that the chase reaches the second boss. The boss must come at
@@ -205,6 +206,24 @@ bool checkRunway(const Layout& l, std::string& error) {
     return true;
 }
 
+// Stage 7 is entered at a checkpoint without its opening: a keeper (the reserve generator,
+// image 0, restart) in view of each checkpoint gives back the sky, the flame and the earth.
+bool checkOrbitKeepers(const StageDraft& d, std::string& error) {
+    for (const Marker& m : d.markers) {
+        if (m.code < kFirstCheckpointCode || m.code > kFirstCheckpointCode + 7) continue;
+        const bool kept =
+            std::any_of(d.placements.begin(), d.placements.end(), [&](const Placement& p) {
+                return p.kindCode == kOrbitKeeperCode && p.image == 0 && p.restart &&
+                       p.column >= m.column && p.column < m.column + kScreenColumns;
+            });
+        if (!kept)
+            return fail(error, m.line,
+                        "a checkpoint of stage 7 needs the keeper in view: enemy at its column "
+                        "kind=3 image=0 restart");
+    }
+    return true;
+}
+
 }  // namespace
 
 bool checkStageRules(const StageDraft& d, std::string& error) {
@@ -214,5 +233,6 @@ bool checkStageRules(const StageDraft& d, std::string& error) {
     if (!checkStopReachable(d, l, error) || !checkTargets(d, l, error) ||
         !checkBossesOutsideLoops(d, l, error))
         return false;
+    if (d.stage == 7 && !checkOrbitKeepers(d, error)) return false;
     return d.stage != 1 || checkRunway(l, error);
 }

@@ -17,9 +17,12 @@ const std::string kArena = "loop 150 173\ntarget 160\nstop 180\n";
 // Stage 4: the first boss's fall lets its basin go, the second boss is met past it.
 const std::string kBasin = "loop 100 123\nloop 150 173\ntarget 160\nstop 180\n";
 const std::string kSecondBoss = "enemy 140 17 kind=233\n";
+const std::string kOrbitBoss = "enemy 140 10 kind=32\n";
 
 std::string stage(int number, const std::string& body) {
-    return "stage " + std::to_string(number) + "\nsize 260 35\nfill grass\nstart 0\n" + body;
+    const std::string surface = number >= 7 ? "deck" : "grass";  // the chip set's own
+    return "stage " + std::to_string(number) + "\nsize 260 35\nfill " + surface + "\nstart 0\n" +
+           body;
 }
 
 std::string compileError(const std::string& text) {
@@ -74,6 +77,18 @@ TEST(StageChecks, MapsThatCannotBePlayedToTheEndAreRefused) {
          "line 9: a boss inside a loop would come again"},
         {"stage 4 without its second boss", stage(4, kBasin + "enemy 90 10 kind=184\n"),
          "1 target markers for 0 placed stage targets"},
+        {"stage 7 with its keepers",
+         stage(7,
+               "checkpoint 0\nenemy 1 0 kind=3 restart\ncheckpoint 90\n"
+               "enemy 95 0 kind=3 restart\n" +
+                   kOrbitBoss + kArena),
+         ""},
+        {"a stage 7 checkpoint without its keeper",
+         stage(7,
+               "checkpoint 0\nenemy 1 0 kind=3 restart\ncheckpoint 90\n"
+               "enemy 95 0 kind=3\n" +
+                   kOrbitBoss + kArena),
+         "line 7: a checkpoint of stage 7 needs the keeper in view"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

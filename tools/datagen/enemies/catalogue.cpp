@@ -13,6 +13,7 @@
 #include "enemies/stage04_art.h"
 #include "enemies/stage05_art.h"
 #include "enemies/stage06_art.h"
+#include "enemies/stage07_art.h"
 
 namespace enemies {
 
@@ -485,7 +486,48 @@ const HandMadeRecipe kHandMade[] = {
     {"data/enemy/stage06/part32.bmp", T, CUT, [] { return CellPainter(&paintFortressPod); }},
     {"data/enemy/stage06/lift.bmp", T, CUT, [] { return CellPainter(&paintLiftPlatform); }},
     {"data/enemy/stage06/lift2.bmp", T, CUT, [] { return CellPainter(&paintShaftDoor); }},
+    // Stage 7: the orbital fleet and its flagship.
     {"data/enemy/stage07/earth.png", T, CUT, [] { return CellPainter(&paintPlanet); }},
+    {"data/enemy/stage07/btlsp_s.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitBattleship(c, 0); }); }},
+    {"data/enemy/stage07/btlsp_m.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitBattleship(c, 1); }); }},
+    {"data/enemy/stage07/btlsp_l.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitBattleship(c, 2); }); }},
+    {"data/enemy/stage07/btlsp_s_death.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitBattleshipHalves(c, 0); }); }},
+    {"data/enemy/stage07/btlsp_m_death.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitBattleshipHalves(c, 1); }); }},
+    {"data/enemy/stage07/btlsp_l_death.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitBattleshipHalves(c, 2); }); }},
+    {"data/enemy/stage07/btlsp_ms_part0.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitTurret(c, false); }); }},
+    {"data/enemy/stage07/btlsp_l_part0.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitTurret(c, true); }); }},
+    {"data/enemy/stage07/btlsp_s_part1.bmp", T, CUT, [] { return CellPainter(&paintOrbitBridge); }},
+    {"data/enemy/stage07/btlsp_m_part1.bmp", T, CUT, [] { return CellPainter(&paintOrbitBridge); }},
+    {"data/enemy/stage07/btlsp_l_part1.bmp", T, CUT, [] { return CellPainter(&paintOrbitBridge); }},
+    {"data/enemy/stage07/btlsp_m_part2.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintHatch(c, 7, 8); }); }},
+    {"data/enemy/stage07/mob_bs.bmp", T, CUT, [] { return CellPainter(&paintOrbitCorvette); }},
+    {"data/enemy/stage07/boss.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitFlagship(c, false); }); }},
+    {"data/enemy/stage07/boss_death.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintOrbitFlagship(c, true); }); }},
+    // The core cannon is the beam turret at full charge, drawn large.
+    {"data/enemy/stage07/bossparts01.bmp", T, CUT, [] {
+         return CellPainter([](Cell& c) {
+             Cell charged{c.canvas, c.k, 9, 15, c.seed};
+             paintOrbitTurret(charged, true);
+         });
+     }},
+    {"data/enemy/stage07/bossparts02.bmp", T, CUT,
+     [] { return turretPainter(7, 2, 0.46f, 0.08f, true, 0.4f); }},
+    {"data/enemy/stage07/bossparts03.bmp", T, CUT, [] { return turretPainter(7, 1, 0.46f, 0.1f); }},
+    {"data/enemy/stage07/bossparts04.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintHatch(c, 7, 1); }); }},
+    {"data/enemy/stage07/bossparts05.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintHatch(c, 7, 1); }); }},
     {"data/enemy/stage11/bokan.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCarrierDeck(c, 11); }); }},
 };
