@@ -11,6 +11,7 @@
 #include "shell/presentation.h"
 #include "shell/scene_loops.h"
 #include "shell/screen_shake.h"
+#include "stages/ending/staff_roll.h"
 #include "world/draw/hud.h"
 
 namespace {
@@ -101,6 +102,8 @@ void runGameFrame(int16_t pauseWait) {
     gameFrame();
     drawShakeBorders();
     drawHud(pauseWait);
+    // The roll moves on game frames only, drawn or not: never on the still pictures.
+    stepStaffRoll();
     drawWriteReport();
     updateSounds();
     const bool presented = presentFrame();
