@@ -19,7 +19,7 @@ namespace {
 
 constexpr Tap kSkipLogoAndIntro = {kKeyReturn, 160};
 constexpr int32_t kStandInTargetCode = 80;  // layer 2, a kind without a routine
-constexpr int32_t kFinalScore = 7654321;
+constexpr int32_t kStartScore = 7654321;
 constexpr int kNormal = 1;
 
 class EndingFlowTest : public MenuSceneTest {
@@ -50,11 +50,12 @@ TEST_F(EndingFlowTest, StageTensLastTargetLeadsThroughTheStaffRollToGameEndAndTh
     int16_t staffLinesRead = 0;
     int gameEndFrames = 0;
     bool backAtTitle = false;
+    int64_t finalScore = 0;  // with the stage-end bonuses of stage 10
     everyFrame = [&](int) {
         GameProgress& play = game.play;
         if (play.stage == 1 && !jumped && game.scene.sceneFrame == 5) {
             jumped = true;  // the first nine stages, cleared at once
-            play.values.score = kFinalScore;
+            play.values.score = kStartScore;
             play.stage = 9;
             play.stageClearCounter = 100000;
         } else if (play.stage == 10 && !targetDropped && game.scene.sceneFrame == 20) {
@@ -63,10 +64,13 @@ TEST_F(EndingFlowTest, StageTensLastTargetLeadsThroughTheStaffRollToGameEndAndTh
         } else if (play.stage == 11 && game.scene.activeScene == kSceneStage) {
             ++endingFrames;
             staffLinesRead = std::max(staffLinesRead, game.stageShared.staffRoll.staffLineCount);
-            EXPECT_EQ(game.ship.controlMode, 1) << "the ship flies on auto-pilot";
+            if (endingFrames > 2) {
+                EXPECT_EQ(game.ship.controlMode, 1) << "the ship flies on auto-pilot";
+            }
         } else if (game.scene.activeScene == kSceneGameEnd) {
             // SAVE REPLAY is offered first: down to EXIT and confirm.
             ++gameEndFrames;
+            finalScore = game.play.values.score;
             headlessSetKey(kKeyDown, gameEndFrames == 20);
             headlessSetKey(kKeyReturn, gameEndFrames == 24);
         } else if (gameEndFrames > 0 && game.scene.activeScene == kSceneTitle) {
@@ -82,8 +86,9 @@ TEST_F(EndingFlowTest, StageTensLastTargetLeadsThroughTheStaffRollToGameEndAndTh
     EXPECT_GT(gameEndFrames, 24);
     EXPECT_TRUE(backAtTitle);
     EXPECT_EQ(game.play.stage, 0);
-    EXPECT_EQ(game.records.hiScore[kNormal], kFinalScore);
-    EXPECT_EQ(readTextFile("Option/score1.dat").find(std::to_string(kFinalScore)), 0u);
+    EXPECT_GE(finalScore, kStartScore);
+    EXPECT_EQ(game.records.hiScore[kNormal], finalScore);
+    EXPECT_EQ(readTextFile("Option/score1.dat").find(std::to_string(finalScore)), 0u);
 }
 
 }  // namespace

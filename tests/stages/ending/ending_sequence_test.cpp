@@ -62,7 +62,8 @@ TEST_F(EndingTest, TheWholeFleetComesInAndACarrierLeavesOnlyAfterComingInside) {
     writeStaff(3);
     bool cameInside[kFleetLayerEnd] = {};
     bool present[kFleetLayerEnd] = {};
-    frame();
+    frame();  // the scroll step spawns the controller
+    frame();  // which sends the fleet
     frame();  // the fleet's first frame
     int fleet = 0;
     for (int slot = kFleetLayerFirst; slot < kFleetLayerEnd; ++slot) {
