@@ -26,6 +26,8 @@ constexpr int kCarrierKind = 26;
 constexpr int kGameEndShotFrames = 60;  // presented frames into the "GAME END" screen
 // Presented frame: Return skips the logo, then NEW GAME and NORMAL on the title.
 constexpr int kTaps[] = {2, 170, 200};
+constexpr int kFrameLimit = 6000;
+constexpr int kJumpFrame = 5;  // of stage 1: the stage loop has set the stage up  // a run that never reaches the ending is given up
 
 struct View {
     std::string outDir;
@@ -71,12 +73,15 @@ void onFrame(int frameIndex, void* user) {
     headlessReleaseAllKeys();
     for (int tap : kTaps)
         if (presented == tap) headlessSetKey(kKeyReturn, true);
-    if (game.play.stage == 1 && !view.jumped) {
+    if (game.play.stage == 1 && !view.jumped && game.scene.activeScene == kSceneStage &&
+        game.scene.sceneFrame == kJumpFrame) {
         view.jumped = true;
         game.play.stage = 10;
         game.play.stageClearCounter = kStageComplete;
+        std::printf("endingview: a game started at frame %d, its tenth stage cleared\n", presented);
     }
     if (game.play.stage == kEndingStage) watchEnding(view);
+    if (presented >= kFrameLimit) headlessCloseWindow();
     if (view.endingFrames > 0 && game.scene.activeScene == kSceneGameEnd) {
         view.gameEndFrames += 1;
         if (view.gameEndFrames == kGameEndShotFrames) {

@@ -23,7 +23,10 @@ constexpr int32_t kCarrierCalledAt = 108;  // age
 constexpr double kEndingScroll = -1.0;
 constexpr double kLandingShadowScale = 1.0;
 constexpr int16_t kLandingShadowOffset = 20;
-constexpr double kCoversTheScreen = 2000.0;  // percent: the black picture past every edge
+// The black picture at twice the screen's size covers it wherever the camera's swing (160
+// pixels) and the shake put the picture's centre. Any larger only costs: a software renderer
+// fills a scratch surface of the whole scaled size every frame.
+constexpr double kCoversTheScreen = 200.0;
 constexpr int16_t kBlendAlpha = 2;
 constexpr int32_t kFadeStepFrames = 6;  // 255 steps: about 25 seconds to black
 constexpr int16_t kOpaque = 255;

@@ -8,6 +8,7 @@
 #include "enemies/ground.h"
 #include "enemies/nature.h"
 #include "enemies/one_offs.h"
+#include "enemies/stage11_art.h"
 
 namespace enemies {
 
@@ -357,6 +358,17 @@ const HandMadeRecipe kHandMade[] = {
     {"data/enemy/stage07/earth.png", T, CUT, [] { return CellPainter(&paintPlanet); }},
     {"data/enemy/stage11/bokan.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCarrierDeck(c, 11); }); }},
+    // The ending: the fleet, far to near.
+    {"data/enemy/stage11/bokan1.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 1); }); }},
+    {"data/enemy/stage11/bokan2.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 2); }); }},
+    {"data/enemy/stage11/bokan3.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 3); }); }},
+    {"data/enemy/stage11/bokan4.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 4); }); }},
+    {"data/enemy/stage11/bokan5.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 5); }); }},
 };
 
 // ---- Rules for everything else -----------------------------------------------------------
