@@ -1,5 +1,7 @@
-# Copies the text files of the data tree (tuning table, staff roll) into the game folder.
-foreach(pair "balance.txt|data/balance.txt" "staff.txt|data/end/staff.txt")
+# Copies the hand-written files of the data tree into the game folder: the tuning table, the
+# staff roll, and the demonstration replay (which data_src/demo/record-demo.sh records).
+foreach(pair "balance.txt|data/balance.txt" "staff.txt|data/end/staff.txt"
+             "demo/mihon.rpy|data_noenc/mihon.rpy")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 target)

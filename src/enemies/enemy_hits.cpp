@@ -38,7 +38,7 @@ int16_t firstBodyPartHit(const Enemy& e, HitMode mode, PartTest test) {
     return hit != nullptr ? hit->slotIndex : -1;
 }
 
-HitCircle ownCircle(const Enemy& e, int i) {
+PlacedCircle ownCircle(const Enemy& e, int i) {
     return placeCircle(e.x, e.y, e.hitOffsetX[i], e.hitOffsetY[i], e.drawAngle);
 }
 
@@ -62,7 +62,7 @@ int32_t hitTestEnemy(Enemy& e, int16_t radius, HitMode mode, double px, double p
     const int32_t hit = mode == HitMode::Player ? 1 : e.hitPoints;
     if (e.onScreen == 1 && classAnswers(e.hitClass, mode) && radius > 0) {
         for (int i = 0; i < kEnemyHitCircles && e.hitRadius[i] >= 0; ++i) {
-            const HitCircle c = ownCircle(e, i);
+            const PlacedCircle c = ownCircle(e, i);
             if (circleOnScreen(c, e.hitRadius[i]) &&
                 circlesOverlap(c, e.hitRadius[i], radius, px, py)) {
                 return hit;
@@ -81,7 +81,7 @@ int32_t sweepTestEnemy(Enemy& e, int16_t width, double startX, double startY, do
     if (e.onScreen == 1 && classAnswers(e.hitClass, HitMode::Shot)) {
         const bool locked = lockedOnto(shotSlot, 0, e.slotIndex);
         for (int i = 0; i < kEnemyHitCircles && e.hitRadius[i] > 0; ++i) {
-            const HitCircle c = ownCircle(e, i);
+            const PlacedCircle c = ownCircle(e, i);
             if (!locked && !circleOnScreen(c, e.hitRadius[i])) continue;
             // The beam's end is the point that moves to the contact; its start stays put.
             if (sweepCircleHit(startX, startY, c.x, c.y, e.hitRadius[i] + width, endX, endY))

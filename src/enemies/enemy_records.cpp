@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "enemies/enemy.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
@@ -37,9 +39,12 @@ void resetAllParts() {
         initPart(part);
 }
 
-// A bullet learns its slot number when it is fired.
+// A bullet learns its slot number when it is fired. Every free slot is set afresh each frame;
+// most of them are fresh already, and comparing costs less than writing them over.
 void initBullet(EnemyBullet& bullet) {
-    bullet = EnemyBullet{};
+    static const EnemyBullet kFresh{};
+    bullet.rankAtSpawn = kFresh.rankAtSpawn;
+    if (std::memcmp(&bullet, &kFresh, sizeof bullet) != 0) bullet = kFresh;
     bullet.rankAtSpawn = game.play.values.rank;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 // A flipped part mirrors its circles along its own x axis.
-HitCircle partCircle(const EnemyPart& p, int i) {
+PlacedCircle partCircle(const EnemyPart& p, int i) {
     const double localX = p.flip ? -p.hitOffsetX[i] : p.hitOffsetX[i];
     return placeCircle(p.x, p.y, localX, p.hitOffsetY[i], p.drawAngle);
 }
@@ -35,7 +35,7 @@ double partHitReach(const EnemyPart& p) {
 int32_t hitTestPart(int16_t radius, double px, double py, EnemyPart& p) {
     if (p.state != 2 || !p.attached) return kMiss;
     for (int i = 0; i < kPartHitCircles && p.hitRadius[i] >= 0; ++i) {
-        const HitCircle c = partCircle(p, i);
+        const PlacedCircle c = partCircle(p, i);
         if (circleOnScreen(c, p.hitRadius[i]) && circlesOverlap(c, p.hitRadius[i], radius, px, py))
             return p.hitPoints;
     }
@@ -47,7 +47,7 @@ int32_t sweepTestPart(int16_t width, double startX, double startY, double& endX,
     if (p.state != 2 || !p.attached) return kMiss;
     const bool locked = lockedOntoPart(shotSlot, p);
     for (int i = 0; i < kPartHitCircles && p.hitRadius[i] > 0; ++i) {
-        const HitCircle c = partCircle(p, i);
+        const PlacedCircle c = partCircle(p, i);
         if (!locked && !circleOnScreen(c, p.hitRadius[i])) continue;
         if (sweepCircleHit(startX, startY, c.x, c.y, p.hitRadius[i] + width, endX, endY))
             return p.hitPoints;

@@ -29,6 +29,15 @@ uint8_t currentFrameByte() {
     return byte;
 }
 
+uint32_t padBitsForFrameByte(uint8_t byte) {
+    uint32_t bits = 0;
+    for (int bit = 0; bit < kGameButtonCount; ++bit) {
+        const int input = bitInput(bit);
+        if ((byte >> bit) & 1u && input >= 0 && input < kPadInputCount) bits |= 1u << input;
+    }
+    return bits;
+}
+
 void takeGameFrameButtons() {
     ReplayState& replay = game.replay;
     uint8_t byte = 0;

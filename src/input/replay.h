@@ -24,6 +24,10 @@ constexpr int kGameButtonCount = 6;
 // the CONTROL MODE), bit 4 SHOT, bit 5 BOMB, from the devices' hold counters; bits 6, 7 are 0.
 uint8_t currentFrameByte();
 
+// The joypad bits that make the devices give `byte` under the current key and pad mapping
+// and CONTROL MODE: what a player that presses the pad itself (the pilot) sets.
+uint32_t padBitsForFrameByte(uint8_t byte);
+
 // Once per game frame, just before the game frame runs: the byte of replayFrame in playback,
 // else the devices' byte, stored at replayFrame when recording (never at or past the end of
 // the buffer), then the game buttons follow it: a set bit counts up (to 9999), a clear bit

@@ -28,7 +28,12 @@ uint8_t scaleChannel(uint32_t value, uint8_t brightness) {
 }  // namespace
 
 bool pixelsSkipped() {
-    return platform.renderer == nullptr || (headless.enabled && headless.config.noPixels);
+    return platform.renderer == nullptr || (headless.enabled && headless.config.noPixels) ||
+           rehearsing();
+}
+
+bool drawingSkipped() {
+    return pixelsSkipped();
 }
 
 void prepareTextureForDraw(const TextureEntry& entry, int transparent) {
@@ -52,12 +57,14 @@ void prepareBoxColour(uint32_t colour) {
 
 int setBlendMode(int mode, int param) {
     if (mode < kBlendOpaque || mode > kBlendAdd) return -1;
+    if (rehearsing()) return 0;
     platform.blendMode = mode;
     platform.blendParam = SDL_clamp(param, 0, 255);
     return 0;
 }
 
 int setDrawBrightness(int r, int g, int b) {
+    if (rehearsing()) return 0;
     platform.brightness[0] = uint8_t(SDL_clamp(r, 0, 255));
     platform.brightness[1] = uint8_t(SDL_clamp(g, 0, 255));
     platform.brightness[2] = uint8_t(SDL_clamp(b, 0, 255));
@@ -65,6 +72,7 @@ int setDrawBrightness(int r, int g, int b) {
 }
 
 int setDrawFilter(int bilinear) {
+    if (rehearsing()) return 0;
     platform.bilinear = bilinear != 0;
     return 0;
 }

@@ -66,6 +66,7 @@ int makeDrawableImage(int width, int height, int useAlpha) {
 
 int setDrawTarget(int handle) {
     if (platform.renderer == nullptr) return -1;
+    if (rehearsing()) return 0;
     if (handle == kBackBuffer) {
         bindDrawTarget(platform.backBuffer, kBackBuffer, platform.width, platform.height);
         return 0;
@@ -85,6 +86,7 @@ int clearDrawTarget() {
 }
 
 int setDrawArea(int x1, int y1, int x2, int y2) {
+    if (rehearsing()) return 0;
     x1 = SDL_clamp(x1, 0, platform.targetWidth);
     x2 = SDL_clamp(x2, x1, platform.targetWidth);
     y1 = SDL_clamp(y1, 0, platform.targetHeight);

@@ -73,6 +73,7 @@ void dropTextureUser(int textureSlot) {
 }
 
 int releaseHandle(int handle) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kImage);
     if (entry == nullptr) entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;

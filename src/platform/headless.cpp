@@ -39,6 +39,10 @@ void headlessCloseWindow() {
     headless.closeRequested = true;
 }
 
+void headlessSetRehearsing(bool rehearsing) {
+    headless.rehearsing = headless.enabled && rehearsing;
+}
+
 void headlessSetFrameHook(HeadlessFrameHook hook, void* user) {
     headless.hook = hook;
     headless.hookUser = user;

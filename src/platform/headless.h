@@ -27,6 +27,12 @@ void headlessReleaseAllKeys();
 void headlessSetJoypadBits(uint32_t bits);  // the getJoypadState bits
 void headlessCloseWindow();                 // the next processMessages returns -1
 
+// While rehearsing, the caller tries game frames out unseen and unheard (a player that looks
+// ahead): nothing is drawn, no draw state, target or clip changes, no sound starts or stops,
+// and no image or sound is loaded or released (loads fail), so the platform is exactly as it
+// was when the rehearsal ends.
+void headlessSetRehearsing(bool rehearsing);
+
 // Called by flipScreen after the picture was shown (frameIndex counts from 0), so that a test
 // or tool can look at the frame and set the input of the next one.
 using HeadlessFrameHook = void (*)(int frameIndex, void* user);

@@ -79,6 +79,7 @@ int setTransparentColor(int r, int g, int b) {
 }
 
 int loadImage(const char* path) {
+    if (rehearsing()) return -1;
     SDL_Surface* surface = loadArgbSurface(path);
     if (surface == nullptr) return -1;
     const int textureSlot = textureFromSurface(surface);
@@ -97,6 +98,7 @@ int loadDividedImage(const char* path, int count, int cols, int rows, int cellW,
     if (out == nullptr || count <= 0) return -1;
     for (int i = 0; i < count; ++i)
         out[i] = -1;
+    if (rehearsing()) return -1;
     if (cols <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 || count > cols * rows) return -1;
     SDL_Surface* surface = loadArgbSurface(path);
     if (surface == nullptr) return -1;

@@ -47,6 +47,10 @@ uint32_t makeColor(int r, int g, int b);
 
 // ---- drawing ------------------------------------------------------------------------------
 
+// True while every draw call draws nothing (no renderer, headless without pixels, a rehearsal):
+// a routine that only draws can skip the work of placing its pictures.
+bool drawingSkipped();
+
 int drawBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled);
 int drawImage(int x, int y, int handle, int transparent);
 // Centred on (cx, cy), scaled, turned clockwise by radians; mirror flips left-right first.

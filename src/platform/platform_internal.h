@@ -97,6 +97,7 @@ struct HeadlessMode {
     HeadlessFrameHook hook = nullptr;
     void* hookUser = nullptr;
     int framesPresented = 0;
+    bool rehearsing = false;  // headlessSetRehearsing
 };
 
 extern PlatformState platform;
@@ -113,7 +114,10 @@ int addTexture(SDL_Texture* texture, int width, int height, bool drawable);  // 
 void dropTextureUser(int textureSlot);
 
 // Drawing helpers shared by the drawing files
-bool pixelsSkipped();  // the renderer is missing or headless "no pixels" is on
+bool pixelsSkipped();  // the renderer is missing, headless "no pixels" is on, or a rehearsal
+inline bool rehearsing() {
+    return headless.rehearsing;
+}
 void bindDrawTarget(SDL_Texture* texture, int handle, int width, int height);
 void rebindDrawTarget();  // after the renderer drew to the screen
 void prepareTextureForDraw(const TextureEntry& texture, int transparent);

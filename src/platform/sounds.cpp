@@ -54,6 +54,7 @@ int loopsFor(int playType) {
 }
 
 int startPlay(int handle, int playType, int fadeInMs) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;
     const int voice = takeVoice(*entry);
@@ -106,7 +107,7 @@ void freeSoundEntry(HandleEntry& entry) {
 
 int loadSound(const char* path, int maxOverlap) {
     char name[kMaxFilePath];
-    if (!platform.audioOpen || !gameFilePath(path, name, sizeof name)) return -1;
+    if (!platform.audioOpen || rehearsing() || !gameFilePath(path, name, sizeof name)) return -1;
     SDL_RWops* file = SDL_RWFromFile(name, "rb");
     if (file == nullptr) return -1;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
@@ -133,6 +134,7 @@ int playSoundFadingIn(int handle, int playType, int fadeInMs) {
 }
 
 int playSoundAfter(int handle, int playType, int precedingHandle) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     const HandleEntry* before = findHandle(precedingHandle, HandleKind::kSound);
     if (entry == nullptr) return -1;
@@ -148,6 +150,7 @@ int playSoundAfter(int handle, int playType, int precedingHandle) {
 }
 
 int stopSound(int handle) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;
     for (int voice = 0; voice < entry->maxOverlap; ++voice) {
@@ -157,6 +160,7 @@ int stopSound(int handle) {
 }
 
 int fadeOutSound(int handle, int fadeMs) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;
     for (int voice = 0; voice < entry->maxOverlap; ++voice) {
@@ -166,6 +170,7 @@ int fadeOutSound(int handle, int fadeMs) {
 }
 
 int isSoundPlaying(int handle) {
+    if (rehearsing()) return 0;
     const HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return 0;
     for (int voice = 0; voice < entry->maxOverlap; ++voice) {
@@ -175,6 +180,7 @@ int isSoundPlaying(int handle) {
 }
 
 int setSoundVolume(int volume, int handle) {
+    if (rehearsing()) return 0;
     HandleEntry* entry = findHandle(handle, HandleKind::kSound);
     if (entry == nullptr) return -1;
     Mix_VolumeChunk(entry->chunk, SDL_clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
@@ -182,6 +188,7 @@ int setSoundVolume(int volume, int handle) {
 }
 
 int releaseAllSounds() {
+    if (rehearsing()) return 0;
     for (HandleEntry& entry : handleTable) {
         if (entry.kind == HandleKind::kSound) freeHandleEntry(entry);
     }

@@ -5,10 +5,12 @@
 #include "menus/menu_model.h"
 #include "menus/menu_text.h"
 #include "menus/menus.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/game_frame.h"
 #include "shell/game_globals.h"
 #include "shell/presentation.h"
+#include "shell/rehearsal.h"
 #include "shell/scene_loops.h"
 #include "shell/screen_shake.h"
 #include "stages/ending/staff_roll.h"
@@ -93,7 +95,8 @@ void updateFastForward() {
     }
 }
 
-void runGameFrame(int16_t pauseWait) {
+// A game frame up to its presentation: the buttons, every table, the HUD and the sounds.
+void playGameFrame(int16_t pauseWait) {
     takeGameFrameButtons();
     game.scene.sceneFrame = advanceFrameCounter(game.scene.sceneFrame);
     updateFastForward();
@@ -104,13 +107,22 @@ void runGameFrame(int16_t pauseWait) {
     drawHud(pauseWait);
     // The roll moves on game frames only, drawn or not: never on the still pictures.
     stepStaffRoll();
-    drawWriteReport();
     updateSounds();
-    const bool presented = presentFrame();
+}
+
+// What follows the presentation: the record moves on, and the stage-end tally counts.
+void finishGameFrame() {
     advanceReplayFrame();
     if (game.map.stageEndCounter >= kStageEndTallyRunning && game.ship.deathTimer == 0) {
         game.play.stageClearCounter += 1;
     }
+}
+
+void runGameFrame(int16_t pauseWait) {
+    playGameFrame(pauseWait);
+    drawWriteReport();
+    const bool presented = presentFrame();
+    finishGameFrame();
     checkLeave(presented, false);
     // A stage left on this frame is not also completed, or leaving would start the next one.
     if (game.play.stage >= 1 && game.play.stageClearCounter >= kStageComplete) completeStage();
@@ -171,6 +183,19 @@ void runPauseFrame(int16_t& pauseWait) {
 }
 
 }  // namespace
+
+bool rehearseGameFrame() {
+    headlessSetRehearsing(true);
+    finishGameFrame();
+    const bool goesOn = game.play.stageClearCounter < kStageComplete &&
+                        game.scene.stageLoopEnd == 0 && game.scene.endReason == 0;
+    if (goesOn) {
+        readInput(true, true);
+        playGameFrame(0);
+    }
+    headlessSetRehearsing(false);
+    return goesOn;
+}
 
 void runStageFrames() {
     int16_t pauseWait = 0;

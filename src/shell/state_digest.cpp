@@ -5,12 +5,8 @@
 #include <span>
 #include <type_traits>
 
-#include "enemies/enemy.h"
-#include "enemies/enemy_bullet.h"
-#include "enemies/enemy_part.h"
 #include "shell/game_globals.h"
-#include "world/math/random.h"
-#include "world/missiles/missiles.h"
+#include "shell/state_tables.h"
 
 namespace {
 
@@ -22,8 +18,10 @@ struct ByteRange {
 // The parts of GameGlobals that say nothing about play, in the order of the record: what the
 // platform hands out (draw targets, image handles, the frame pacing), which differs between two
 // runs in one process; and what the viewer of a replay brings to it, which differs between a
-// recording and its playback: the pause menu's cursor, fast-forward, the play mode, the options
-// (keys, pad buttons, control mode), the devices' hold counters and the input record itself.
+// recording and its playback: the pause menu's cursor, fast-forward, the play mode, the records
+// kept in the player's folder (a recorded game raises the highest stage reached, its playback
+// does not), the options (keys, pad buttons, control mode), the devices' hold counters and the
+// input record itself.
 // The game buttons the record drives stay in, and so does replayFrame.
 static_assert(std::is_standard_layout_v<GameGlobals>);
 constexpr size_t kScene = offsetof(GameGlobals, scene);
@@ -33,6 +31,7 @@ constexpr ByteRange kNotPlay[] = {
     {kScene + offsetof(SceneControl, pauseCursor), sizeof(int16_t)},
     {kScene + offsetof(SceneControl, fastForward), sizeof(int16_t)},
     {offsetof(GameGlobals, play) + offsetof(GameProgress, playMode), sizeof(int16_t)},
+    {offsetof(GameGlobals, records), sizeof(KeptRecords)},
     {offsetof(GameGlobals, options), sizeof(Options)},
     {offsetof(GameGlobals, present), sizeof(PresentationState)},
     {kInput + offsetof(InputState, keyHeld), sizeof(InputState::keyHeld)},
@@ -40,22 +39,6 @@ constexpr ByteRange kNotPlay[] = {
     {kRecordEnd, offsetof(GameGlobals, sound) - kRecordEnd},
     {offsetof(GameGlobals, shadow), sizeof(ShadowState)},
     {offsetof(GameGlobals, images), sizeof(ImageState)},
-};
-
-struct HashedTable {
-    const void* bytes;
-    size_t size;
-    std::span<const ByteRange> skipped = {};
-};
-
-// Every table the game frame updates, one line each: a new table adds its line here.
-const HashedTable kHashedTables[] = {
-    {&game, sizeof game, kNotPlay},       // scene, game values, ship, map, items, effects...
-    {&randomState, sizeof randomState},   // where the generator's sequence stands
-    {enemies, sizeof enemies},            // the enemy table
-    {enemyParts, sizeof enemyParts},      // the enemy-part table
-    {enemyBullets, sizeof enemyBullets},  // the enemy-bullet table
-    {missiles, sizeof missiles},          // the shootable missiles
 };
 
 constexpr uint64_t kOffsetBasis = 14695981039346656037ull;
@@ -81,10 +64,10 @@ uint64_t hashBytes(uint64_t hash, const unsigned char* bytes, size_t size) {
 }
 
 // The bytes of a table, but for its skipped ranges.
-uint64_t hashTable(uint64_t hash, const HashedTable& table) {
+uint64_t hashTable(uint64_t hash, const StateTable& table, std::span<const ByteRange> skip) {
     const auto* bytes = static_cast<const unsigned char*>(table.bytes);
     size_t at = 0;
-    for (const ByteRange& skipped : table.skipped) {
+    for (const ByteRange& skipped : skip) {
         hash = hashBytes(hash, bytes + at, skipped.offset - at);
         at = skipped.offset + skipped.size;
     }
@@ -95,8 +78,12 @@ uint64_t hashTable(uint64_t hash, const HashedTable& table) {
 
 uint64_t stateDigest() {
     uint64_t hash = kOffsetBasis;
-    for (const HashedTable& table : kHashedTables)
-        hash = hashTable(hash, table);
+    for (const StateTable& table : gameStateTables()) {
+        const bool globals = table.bytes == static_cast<const void*>(&game);
+        hash = hashTable(
+            hash, table,
+            globals ? std::span<const ByteRange>(kNotPlay) : std::span<const ByteRange>());
+    }
     return hash;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "input/buttons.h"
@@ -116,6 +117,31 @@ TEST_F(ReplayTest, PlaybackFeedsTheRecordedButtonsWhateverTheViewersMapping) {
             EXPECT_EQ(gameButtons(), expected[frame]) << "game frame " << frame + 1;
         }
         headlessReleaseAllKeys();
+    }
+}
+
+// A player that presses the pad itself (the pilot) records exactly the byte it chose, under any
+// mapping that gives each game button an input of its own.
+TEST_F(ReplayTest, PadBitsForAFrameByteRecordThatByte) {
+    struct Mapping {
+        const char* name;
+        void (*apply)(Options&);
+    };
+    const Mapping mappings[] = {
+        {"defaults", [](Options&) {}},
+        {"SIDE control", [](Options& o) { o.verticalControl = 0; }},
+        {"SHOT and BOMB swapped",
+         [](Options& o) { std::swap(o.padConfig[kPadShot], o.padConfig[kPadBomb]); }},
+    };
+    for (const Mapping& mapping : mappings) {
+        SCOPED_TRACE(mapping.name);
+        SetUp();
+        mapping.apply(game.options);
+        for (int byte = 0; byte < 64; ++byte) {
+            headlessSetJoypadBits(padBitsForFrameByte(static_cast<uint8_t>(byte)));
+            gameStep();
+            EXPECT_EQ(game.replay.replayBuffer[1 + byte], byte);
+        }
     }
 }
 

@@ -11,15 +11,19 @@
 #include <unistd.h>
 
 #include "mix_recording.h"
-#include "runner_options.h"
-#include "runner_state.h"
+#include "pilot/pilot.h"
 #include "platform/game_folders.h"
 #include "platform/headless.h"
+#include "runner_games.h"
+#include "runner_options.h"
+#include "runner_state.h"
 #include "shell/program.h"
 #include "shell/required_data.h"
 #include "shell/state_digest.h"
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
 struct RunProgress {
     const RunnerOptions* options = nullptr;
     size_t nextEvent = 0;
@@ -28,7 +32,15 @@ struct RunProgress {
     int failedShots = 0;
     int stagesCleared = 0;
     StateReport lastState;  // after the last presented frame
+    GameRun game;           // the pilot's game or the replay played back
+    bool closing = false;   // the window was asked to close
+    // When the run began, showed its first frame, and showed the first frame of its game.
+    Clock::time_point start, firstFrame, gameStart;
 };
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 void applyEvent(const ScriptEvent& event) {
     switch (event.action) {
@@ -78,11 +90,23 @@ void placeEnemiesDue(RunProgress& run, int framesPresented) {
 void recordState(RunProgress& run, int presented) {
     const RunnerOptions& options = *run.options;
     if (stageCompletesThisFrame()) run.stagesCleared += 1;
-    if (!options.statePath.empty()) run.lastState = captureState(presented, run.stagesCleared);
-    if (options.digestEvery > 0 && presented % options.digestEvery == 0) {
-        const uint64_t digest = options.statePath.empty() ? stateDigest() : run.lastState.digest;
-        std::printf("frame %d digest %016" PRIx64 "\n", presented, digest);
+    // A game the runner plays counts its own frames: the title before it may take longer or
+    // shorter, as it does between a recording and its playback.
+    const int32_t gameFrame = options.playsGame() ? gameFramePresented(run.game) : 0;
+    // Such a game ends only when the runner closes the window, so it needs the digest only from
+    // the frame that asked for that on.
+    if (!options.statePath.empty()) {
+        const bool digest = !options.playsGame() || run.closing;
+        run.lastState = captureState(presented, run.stagesCleared, digest);
+        run.lastState.livesLost = run.game.livesLost;
+        run.lastState.gameFrames = run.game.lastGameFrame;
     }
+    const int every = options.digestEvery;
+    if (every <= 0) return;
+    if (!options.playsGame() && presented % every == 0)
+        std::printf("frame %d digest %016" PRIx64 "\n", presented, stateDigest());
+    if (gameFrame > 0 && gameFrame % every == 0)
+        std::printf("game frame %d digest %016" PRIx64 "\n", gameFrame, stateDigest());
 }
 
 bool writeState(const RunProgress& run) {
@@ -117,6 +141,8 @@ bool enterFolders(const RunnerOptions& options) {
 
 void onFramePresented(int frameIndex, void* user) {
     RunProgress& run = *static_cast<RunProgress*>(user);
+    if (frameIndex == 0) run.firstFrame = Clock::now();
+    if (!run.game.started) run.gameStart = Clock::now();
     recordState(run, frameIndex + 1);
     const auto& shots = run.options->shots;
     for (; run.nextShot < shots.size() && shots[run.nextShot].frame <= frameIndex; ++run.nextShot) {
@@ -129,7 +155,32 @@ void onFramePresented(int frameIndex, void* user) {
     if (!run.options->wavPath.empty()) keepRealPace(presented);
     applyEventsDue(run, presented);
     placeEnemiesDue(run, presented);
-    if (run.options->maxFrames > 0 && presented >= run.options->maxFrames) headlessCloseWindow();
+    const RunnerOptions& options = *run.options;
+    if (!run.closing) {
+        run.closing = (options.playsGame() && stepGameRun(run.game, options)) ||
+                      (options.maxFrames > 0 && presented >= options.maxFrames);
+        if (run.closing) headlessCloseWindow();
+    }
+    if (run.closing && !options.recordPath.empty()) takeRecord(run.game);
+}
+
+// The game's own frames, timed from its first: the logic's pace without the program's start.
+void reportGame(const RunProgress& run, Clock::time_point end, std::FILE* summary) {
+    const int32_t played = run.game.lastGameFrame;
+    const double seconds = secondsBetween(run.gameStart, end);
+    std::fprintf(summary, "korvanth-runner: game: %d game frames in %.3f s, %.1f game frames/s\n",
+                 played, seconds, seconds > 0.0 ? played / seconds : 0.0);
+}
+
+// The pilot's work beside the frames played, and its record.
+bool finishPilotRun(const RunProgress& run, std::FILE* summary) {
+    const RunnerOptions& options = *run.options;
+    const PilotCounters counters = pilotCounters();
+    stopPilot();
+    std::fprintf(summary, "korvanth-runner: pilot: %lld decisions, %lld frames rehearsed\n",
+                 static_cast<long long>(counters.decisions),
+                 static_cast<long long>(counters.rehearsedFrames));
+    return options.recordPath.empty() || writeRecord(run.game, options.recordPath);
 }
 }  // namespace
 
@@ -146,8 +197,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!enterFolders(options)) return 2;
-
     RunProgress run;
+    if (!planGameStart(options, run.game, error)) {
+        std::fprintf(stderr, "korvanth-runner: %s\n", error.c_str());
+        return 2;
+    }
+
+    run.start = Clock::now();
     run.options = &options;
     HeadlessConfig config;
     config.noPixels = options.noPixels;
@@ -156,10 +212,9 @@ int main(int argc, char** argv) {
     applyEventsDue(run, 0);
     if (!options.wavPath.empty()) startMixRecording(options.maxFrames);
 
-    const auto start = std::chrono::steady_clock::now();
     const int result = runProgram();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Clock::time_point end = Clock::now();
+    const double seconds = secondsBetween(run.start, end);
 
     headlessSetFrameHook(nullptr, nullptr);
     const int frames = headlessFramesPresented();
@@ -171,10 +226,14 @@ int main(int argc, char** argv) {
     // With the state on standard output, the summary moves aside so the JSON stands alone.
     std::FILE* summary = options.statePath == "-" ? stderr : stdout;
     std::fprintf(summary,
-                 "korvanth-runner: %d frames in %.3f s, %.1f frames/s, program result %d\n", frames,
-                 seconds, seconds > 0.0 ? frames / seconds : 0.0, result);
+                 "korvanth-runner: %d frames in %.3f s, %.1f frames/s, first frame after %.0f ms, "
+                 "program result %d\n",
+                 frames, seconds, seconds > 0.0 ? frames / seconds : 0.0,
+                 frames > 0 ? 1000.0 * secondsBetween(run.start, run.firstFrame) : 0.0, result);
+    if (run.game.started) reportGame(run, end, summary);
     const bool stateWritten = options.statePath.empty() || writeState(run);
+    const bool pilotDone = !options.pilot || finishPilotRun(run, summary);
     const bool wavWritten = options.wavPath.empty() || writeMixRecording(options.wavPath);
     if (!wavWritten) std::fprintf(stderr, "korvanth-runner: could not write %s\n", options.wavPath.c_str());
-    return result == 0 && run.failedShots == 0 && stateWritten && wavWritten ? 0 : 1;
+    return result == 0 && run.failedShots == 0 && stateWritten && pilotDone && wavWritten ? 0 : 1;
 }

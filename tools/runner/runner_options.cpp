@@ -89,6 +89,102 @@ bool setDigestEvery(const std::string& value, RunnerOptions& options, std::strin
     return false;
 }
 
+bool setPilot(const std::string&, RunnerOptions& options, std::string&) {
+    options.pilot = true;
+    return true;
+}
+
+bool parseInRange(const std::string& text, int low, int high, int& out) {
+    int value = 0;
+    if (!parseCount(text, value) || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+bool setStage(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (parseInRange(value, 1, 10, options.startStage)) return true;
+    error = "--stage needs a stage 1..10, not '" + value + "'";
+    return false;
+}
+
+bool setLastStage(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (parseInRange(value, 1, 10, options.lastStage)) return true;
+    error = "--last-stage needs a stage 1..10, not '" + value + "'";
+    return false;
+}
+
+constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD", "INSANE"};
+
+bool setDifficulty(const std::string& value, RunnerOptions& options, std::string& error) {
+    for (int d = 0; d < 4; ++d) {
+        if (value == kDifficultyNames[d]) {
+            options.difficulty = d;
+            return true;
+        }
+    }
+    if (parseInRange(value, 0, 3, options.difficulty)) return true;
+    error = "--difficulty needs 0..3 or EASY, NORMAL, HARD, INSANE, not '" + value + "'";
+    return false;
+}
+
+// RANK:BOMBS:LEFTKIND:LEFTLEVEL:RIGHTKIND:RIGHTLEVEL, each within the practice screen's range.
+bool setLoadout(const std::string& value, RunnerOptions& options, std::string& error) {
+    RunnerOptions::Loadout& l = options.loadout;
+    int* const fields[] = {&l.rank,           &l.bombs,         &l.weaponKind[0],
+                           &l.weaponLevel[0], &l.weaponKind[1], &l.weaponLevel[1]};
+    constexpr int kHighest[] = {99, 10, 2, 5, 2, 5};
+    size_t start = 0;
+    for (int i = 0; i < 6; ++i) {
+        const size_t end = value.find(':', start);
+        const bool last = i == 5;
+        if ((end == std::string::npos) != last ||
+            !parseInRange(value.substr(start, last ? std::string::npos : end - start), 0,
+                          kHighest[i], *fields[i])) {
+            error =
+                "--loadout needs RANK:BOMBS:LEFTKIND:LEFTLEVEL:RIGHTKIND:RIGHTLEVEL within "
+                "99:10:2:5:2:5, not '" +
+                value + "'";
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+bool setStageFrames(const std::string& value, RunnerOptions& options, std::string& error) {
+    if (parseCount(value, options.stageFrameLimit) && options.stageFrameLimit > 0) return true;
+    error = "--stage-frames needs a frame count above 0, not '" + value + "'";
+    return false;
+}
+
+bool setAttract(const std::string&, RunnerOptions& options, std::string&) {
+    options.attract = true;
+    return true;
+}
+
+bool setRecord(const std::string& value, RunnerOptions& options, std::string&) {
+    options.recordPath = std::filesystem::absolute(value).string();
+    return true;
+}
+
+bool setReplay(const std::string& value, RunnerOptions& options, std::string&) {
+    options.replayPath = std::filesystem::absolute(value).string();
+    return true;
+}
+
+// What cannot go together, found once every option is read.
+bool checkGameOptions(RunnerOptions& options, std::string& error) {
+    if (options.lastStage == 0) options.lastStage = options.startStage;
+    if (options.pilot + !options.replayPath.empty() + options.attract > 1) {
+        error = "--pilot, --replay and --attract each play a game of their own; choose one";
+    } else if (!options.recordPath.empty() && !options.pilot) {
+        error = "--record needs --pilot";
+    } else if (options.lastStage < options.startStage) {
+        error = "--last-stage comes before --stage";
+    }
+    return error.empty();
+}
+
 bool setWavPath(const std::string& value, RunnerOptions& options, std::string& error) {
     if (value.empty()) {
         error = "--wav needs a file name";
@@ -104,12 +200,27 @@ bool setHelp(const std::string&, RunnerOptions& options, std::string&) {
 }
 
 constexpr OptionEntry kOptions[] = {
-    {"--frames", true, setFrames},       {"--script", true, addScriptFile},
-    {"--input", true, addInputLine},     {"--shot", true, addShot},
-    {"--no-pixels", false, setNoPixels}, {"--game-dir", true, setGameDir},
-    {"--spawn", true, addSpawn},         {"--state", true, setStatePath},
-    {"--digest-every", true, setDigestEvery}, {"--help", false, setHelp},
-    {"--installed", false, setInstalled}, {"--wav", true, setWavPath},
+    {"--frames", true, setFrames},
+    {"--script", true, addScriptFile},
+    {"--input", true, addInputLine},
+    {"--shot", true, addShot},
+    {"--no-pixels", false, setNoPixels},
+    {"--game-dir", true, setGameDir},
+    {"--spawn", true, addSpawn},
+    {"--state", true, setStatePath},
+    {"--digest-every", true, setDigestEvery},
+    {"--help", false, setHelp},
+    {"--installed", false, setInstalled},
+    {"--pilot", false, setPilot},
+    {"--stage", true, setStage},
+    {"--last-stage", true, setLastStage},
+    {"--difficulty", true, setDifficulty},
+    {"--record", true, setRecord},
+    {"--stage-frames", true, setStageFrames},
+    {"--loadout", true, setLoadout},
+    {"--attract", false, setAttract},
+    {"--replay", true, setReplay},
+    {"--wav", true, setWavPath},
 };
 }  // namespace
 
@@ -133,13 +244,36 @@ const char* runnerUsage() {
            "  --state PATH       after the run write the state after the last presented frame\n"
            "                     as one line of JSON to PATH (- for standard output, which\n"
            "                     then moves the summary line to standard error)\n"
-           "  --digest-every N   print 'frame F digest HEX' after every Nth presented frame\n"
+           "  --digest-every N   print 'frame F digest HEX' after every Nth presented frame;\n"
+           "                     with --pilot or --replay 'game frame G digest HEX' after\n"
+           "                     every Nth game frame of the game played\n"
            "  --wav PATH         record the mix the game plays into PATH (16-bit stereo WAV,\n"
            "                     44100 Hz); frames then keep the real pace of 17 ms, so the run\n"
            "                     lasts as long as a player's would; needs --frames\n"
            "  --game-dir DIR     run in DIR (default: the build's game folder)\n"
            "  --installed        find the data and the player's folder as the game does, from\n"
-           "                     where this runner lies (for testing an installed copy)\n";
+           "                     where this runner lies (for testing an installed copy)\n"
+           "  --pilot            start a game on the title menu and let the autoplay pilot play\n"
+           "                     it; the run ends when the last stage is cleared or the game\n"
+           "                     is over\n"
+           "  --stage N          the pilot's first stage (default 1, a new game; above 1 a\n"
+           "                     practice game of that stage); with --replay, the stage of a\n"
+           "                     practice record, played with the same --loadout\n"
+           "  --last-stage M     the pilot plays on through stage M (default: the first)\n"
+           "  --difficulty D     0..3 or EASY, NORMAL, HARD, INSANE (default NORMAL)\n"
+           "  --loadout R:B:LK:LL:RK:RL\n"
+           "                     a practice game's rank setting, bombs, and left and right\n"
+           "                     weapon kind (0 RED, 1 GREEN, 2 BLUE) and level (0..5)\n"
+           "  --stage-frames N   the pilot gives up a stage not ended after N game frames\n"
+           "  --record PATH      write the pilot's game as a replay file; a practice game's\n"
+           "                     record has the same layout and plays back only through\n"
+           "                     --replay PATH --stage N --loadout ... (the game has no\n"
+           "                     practice replays; the runner presses its bytes on the pad)\n"
+           "  --replay PATH      copy the replay file into the game folder's replay/ and play\n"
+           "                     it back through the title's REPLAY browser; the run ends at\n"
+           "                     the end of its record or when its game is over\n"
+           "  --attract          skip the logo and wait on the title for the attract demo; the\n"
+           "                     run ends when the demo has returned to the title\n";
 }
 
 bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::string& error) {
@@ -162,6 +296,7 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions& options, std::stri
         }
         if (!entry->handler(value, options, error)) return false;
     }
+    if (!checkGameOptions(options, error)) return false;
     if (!options.wavPath.empty() && options.maxFrames == 0) {
         error = "--wav needs --frames";
         return false;

@@ -28,7 +28,7 @@ bool stageCompletesThisFrame() {
     return stage >= 1 && stage <= kLastStage && game.play.stageClearCounter >= kStageComplete;
 }
 
-StateReport captureState(int framesPresented, int stagesCleared) {
+StateReport captureState(int framesPresented, int stagesCleared, bool withDigest) {
     const GameProgress& play = game.play;
     const ShipState& ship = game.ship;
     StateReport r;
@@ -59,7 +59,7 @@ StateReport captureState(int framesPresented, int stagesCleared) {
     r.bullets = countLive(enemyBullets);
     r.missiles = countLiveMissiles();
     r.stagesCleared = stagesCleared;
-    r.digest = stateDigest();
+    if (withDigest) r.digest = stateDigest();
     return r;
 }
 
@@ -71,10 +71,11 @@ void writeStateJson(std::FILE* out, const StateReport& r) {
                  "\"ship\": {\"x\": %.17g, \"y\": %.17g, \"screen\": {\"x\": %d, \"y\": %d}}, "
                  "\"weapons\": [{\"kind\": %d, \"level\": %d}, {\"kind\": %d, \"level\": %d}], "
                  "\"rank\": %d, \"checkpoint\": %d, \"enemies\": %d, \"parts\": %d, "
-                 "\"bullets\": %d, \"missiles\": %d, \"stageCleared\": %d, "
+                 "\"bullets\": %d, \"missiles\": %d, \"stageCleared\": %d, \"livesLost\": %d, "
+                 "\"gameFrames\": %d, "
                  "\"digest\": \"%016" PRIx64 "\"}\n",
                  r.frames, r.scene, r.stage, r.difficulty, r.score, r.hiScore, r.lives, r.bombs,
                  r.shipX, r.shipY, r.screenX, r.screenY, r.weaponKind[0], r.weaponLevel[0],
                  r.weaponKind[1], r.weaponLevel[1], r.rank, r.checkpoint, r.enemies, r.parts,
-                 r.bullets, r.missiles, r.stagesCleared, r.digest);
+                 r.bullets, r.missiles, r.stagesCleared, r.livesLost, r.gameFrames, r.digest);
 }

@@ -20,11 +20,14 @@ struct StateReport {
     int checkpoint = 0;
     int enemies = 0, parts = 0, bullets = 0, missiles = 0;  // live records
     int stagesCleared = 0;                                  // stages cleared in this run
+    int livesLost = 0;   // ships lost in the game the runner plays (--pilot, --replay, --attract)
+    int gameFrames = 0;  // game frames of that game presented
     uint64_t digest = 0;
 };
 
-// Reads the state as it is now, after `framesPresented` frames.
-StateReport captureState(int framesPresented, int stagesCleared);
+// Reads the state as it is now, after `framesPresented` frames; the digest (which hashes
+// megabytes) only when asked.
+StateReport captureState(int framesPresented, int stagesCleared, bool withDigest);
 
 // True on the frame that completes a stage of 1..10 (the ending is not counted); call it once
 // per presented frame.

@@ -1,7 +1,7 @@
 // Drawing the three tile layers of the map and the two parallax backdrop layers.
+#include "platform/platform.h"
 #include "shell/frame_steps.h"
 #include "shell/game_globals.h"
-#include "platform/platform.h"
 #include "world/map/map_cells.h"
 #include "world/math/visibility.h"
 
@@ -41,6 +41,7 @@ TileLayer tileLayer(int layer) {
 void drawMapLayer(int layer) {
     const MapState& map = game.map;
     if (layer < 0 || layer > 2 || map.mapWidth <= 0 || map.mapHeight <= 0) return;
+    if (drawingSkipped()) return;
     const TileLayer tiles = tileLayer(layer);
     const int firstColumn = static_cast<int>(-map.scrollX) / kCellPixels;
     const int firstRow = static_cast<int>(-game.ship.cameraY) / kCellPixels;

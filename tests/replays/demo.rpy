@@ -1,0 +1,1 @@
+../../data_src/demo/mihon.rpy
