@@ -243,4 +243,6 @@ void resetStageSharedState() {
         shared.bossPhaseShared[i] = 0;
         shared.bossTimeShared[i] = 0;
     }
+    // A game left during the ending must not carry its roll into the next stage it enters.
+    shared.staffRoll = StaffRoll{};
 }

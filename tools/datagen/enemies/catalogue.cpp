@@ -14,6 +14,7 @@
 #include "enemies/stage05_art.h"
 #include "enemies/stage06_art.h"
 #include "enemies/stage07_art.h"
+#include "enemies/stage11_art.h"
 
 namespace enemies {
 
@@ -530,6 +531,17 @@ const HandMadeRecipe kHandMade[] = {
      [] { return CellPainter([](Cell& c) { paintHatch(c, 7, 1); }); }},
     {"data/enemy/stage11/bokan.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintCarrierDeck(c, 11); }); }},
+    // The ending: the fleet, far to near.
+    {"data/enemy/stage11/bokan1.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 1); }); }},
+    {"data/enemy/stage11/bokan2.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 2); }); }},
+    {"data/enemy/stage11/bokan3.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 3); }); }},
+    {"data/enemy/stage11/bokan4.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 4); }); }},
+    {"data/enemy/stage11/bokan5.bmp", T, CUT,
+     [] { return CellPainter([](Cell& c) { paintFleetCarrier(c, 5); }); }},
 };
 
 // ---- Rules for everything else -----------------------------------------------------------
