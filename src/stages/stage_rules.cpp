@@ -49,6 +49,10 @@ void requestStageSound(int index) {
     if (index >= 0 && index < kStageEffectsPerStage) requestEffect(kFirstStageSoundSlot + index);
 }
 
+void keepStageLoop(int index) {
+    keepLoopingEffect(kFirstStageSoundSlot + index);
+}
+
 int angleIndex(double angle) {
     return static_cast<int32_t>(angle) & (kAngleUnits - 1);
 }

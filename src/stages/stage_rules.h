@@ -26,6 +26,8 @@ constexpr int16_t kStateFallenTarget = 5;
 // The stage's own sounds (0..4) live in the effect slots from 36 on.
 constexpr int kFirstStageSoundSlot = 36;
 void requestStageSound(int index);
+// A loop sound of the stage sounds while a handler keeps it going, and fades once none does.
+void keepStageLoop(int index);
 
 // An angle as an index of the sine and cosine tables: truncated, then wrapped into one turn,
 // so a negative or oversized direction never indexes outside them.

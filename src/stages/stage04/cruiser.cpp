@@ -154,7 +154,7 @@ void runMainTurret(EnemyPart& p) {
     double muzzleX = 0.0, muzzleY = 0.0;
     muzzleOf(p, 30.0, muzzleX, muzzleY);
     if (mayFire(p, muzzleX, muzzleY) && partFireReady(80, p, 150, 40, p.rankAtSpawn)) {
-        fireFan(kIonShotKind, muzzleX, muzzleY, 2.0, p.drawAngle, fanWidth(3, p.rankAtSpawn), 24.0);
+        fireFanUnlessBlocked(kIonShotKind, muzzleX, muzzleY, 2.0, p.drawAngle, fanWidth(3, p.rankAtSpawn), 24.0);
         p.recoil = 10.0;
     }
     applyRecoil(p);
@@ -168,7 +168,7 @@ void runSecondaryGun(EnemyPart& p, const Enemy& hull) {
     double muzzleX = 0.0, muzzleY = 0.0;
     muzzleOf(p, 20.0, muzzleX, muzzleY);
     if (mayFire(p, muzzleX, muzzleY) && partFireReady(60, p, 70, 10, p.rankAtSpawn)) {
-        fireFan(kPelletShot, muzzleX, muzzleY, 2.6, p.drawAngle, 2, 10.0);
+        fireFanUnlessBlocked(kPelletShot, muzzleX, muzzleY, 2.6, p.drawAngle, 2, 10.0);
         p.workShort = 8;
     }
     p.imageIndex = p.workShort > 0 ? kSecondaryGun + 1 : kSecondaryGun;

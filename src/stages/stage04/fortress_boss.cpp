@@ -198,7 +198,7 @@ void releaseBasinLoop() {
 }
 
 void stage4FloatingFortress(Enemy& e) {
-    runBossStates(e, {&setUp, &fight, &startSinking, &sink});
+    runNavalBossStates(e, {&setUp, &fight, &startSinking, &sink});
 }
 
 void stage4FortressHull(EnemyPart& p) {

@@ -70,7 +70,7 @@ void runCore(EnemyPart& p) {
     if (interval <= 0 || p.workInt1 % interval != 0) return;
     const int count = fanWidth(12, p.rankAtSpawn) + (lastStand ? 0 : 2);
     p.workInt2 = (p.workInt2 + kRingTurn) % 1024;
-    fireFan(kPelletShot, p.x, p.y, kRingSpeed, p.workInt2, count, 1024.0 / count);
+    fireFanUnlessBlocked(kPelletShot, p.x, p.y, kRingSpeed, p.workInt2, count, 1024.0 / count);
 }
 
 // The core is shot down: the fight is over, the chase goes on.
@@ -126,7 +126,7 @@ void runBowCannon(EnemyPart& p) {
     if (inCycle == kCannonFires) {
         double muzzleX = 0.0, muzzleY = 0.0;
         muzzleOf(p, 40.0, muzzleX, muzzleY);
-        fireFan(kIonShotKind, muzzleX, muzzleY, kCannonIonSpeed, p.drawAngle,
+        fireFanUnlessBlocked(kIonShotKind, muzzleX, muzzleY, kCannonIonSpeed, p.drawAngle,
                 fanWidth(5, p.rankAtSpawn), 22.0);
     }
     p.workInt1 += 1;

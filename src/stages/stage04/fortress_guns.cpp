@@ -74,9 +74,9 @@ void runGun(EnemyPart& p, const GunBuild& b, int32_t restImage) {
     if (!partFireReady(kGunMix, p, heavy ? 100 : 60, heavy ? 30 : 10, p.rankAtSpawn)) return;
     if (heavy) {
         const int width = fortressPhase(p) == kLastStand ? 5 : 3;
-        fireFan(kMediumShot, muzzleX, muzzleY, 2.4, p.drawAngle, width, 20.0);
+        fireFanUnlessBlocked(kMediumShot, muzzleX, muzzleY, 2.4, p.drawAngle, width, 20.0);
     } else {
-        fireFan(kSmallShot, muzzleX, muzzleY, 2.8, p.drawAngle, 1, 0.0);
+        fireFanUnlessBlocked(kSmallShot, muzzleX, muzzleY, 2.8, p.drawAngle, 1, 0.0);
     }
     p.workShort = 8;
 }
@@ -140,7 +140,7 @@ void runBoat(EnemyPart& p) {
     p.y += vy;
     p.imageIndex = (p.workInt1 / 3) % kBoatImages;
     if (p.workInt1 == kBoatFires && !fireSuppressedNearPlayer(p.x, p.y))
-        fireFan(kPelletShot, p.x, p.y, 2.6, aimAtShip(p.x, p.y), 2, 12.0);
+        fireFanUnlessBlocked(kPelletShot, p.x, p.y, 2.6, aimAtShip(p.x, p.y), 2, 12.0);
     if (p.workInt1 > kBoatSteers && isOffscreen(p.x, p.y, 160, -1)) p.state = kStateFree;
 }
 

@@ -137,7 +137,7 @@ void ramCycle(Enemy& e) {
             if (e.x <= kRamTurnX) {
                 e.workShort = kClimbing;
                 e.workInt2 = 0;
-                fireFan(kPelletShot, e.x, e.y, kRingSpeed, 0.0, fanWidth(16, e.rankAtSpawn),
+                fireFanUnlessBlocked(kPelletShot, e.x, e.y, kRingSpeed, 0.0, fanWidth(16, e.rankAtSpawn),
                         1024.0 / fanWidth(16, e.rankAtSpawn));
             }
             break;
@@ -221,5 +221,5 @@ void followHydrofoilLook(EnemyPart& p, double ownScale) {
 }
 
 void stage4Hydrofoil(Enemy& e) {
-    runBossStates(e, {&setUp, &fly, &shotDown, &fall});
+    runNavalBossStates(e, {&setUp, &fly, &shotDown, &fall});
 }

@@ -82,7 +82,7 @@ void runPod(EnemyPart& p) {
     if (inCycle == kPodCharge - 1) {
         double muzzleX = 0.0, muzzleY = 0.0;
         muzzleOf(p, kPodMuzzle, muzzleX, muzzleY);
-        fireFan(kIonShotKind, muzzleX, muzzleY, kPodIonSpeed, aimAtShip(muzzleX, muzzleY),
+        fireFanUnlessBlocked(kIonShotKind, muzzleX, muzzleY, kPodIonSpeed, aimAtShip(muzzleX, muzzleY),
                 fanWidth(5, p.rankAtSpawn), kPodSpread);
     }
     p.workInt1 += 1;
@@ -106,7 +106,7 @@ void runNoseTurret(EnemyPart& p) {
     if (p.workShort == 0 && partFireReady(kGunMix, p, 50, 20, p.rankAtSpawn)) p.workShort = 1;
     if (p.workShort == 0) return;
     if ((p.workShort - 1) % kBurstGap == 0)
-        fireFan(kNeedleShot, muzzleX, muzzleY, kNeedleSpeed, p.drawAngle, 1, 0.0);
+        fireFanUnlessBlocked(kNeedleShot, muzzleX, muzzleY, kNeedleSpeed, p.drawAngle, 1, 0.0);
     p.workShort += 1;
     if (p.workShort > kBurstShots * kBurstGap) p.workShort = 0;
 }
@@ -129,7 +129,7 @@ void runSideGun(EnemyPart& p) {
     const int32_t phaseBase = p.listIndex % 2 == 0 ? 0 : 45;
     if (!partFireReady(kGunMix, p, 90, phaseBase, p.rankAtSpawn)) return;
     const int width = hydrofoilPhase(p) == kStrafing ? 5 : 3;
-    fireFan(kSmallShot, muzzleX, muzzleY, 2.2, p.drawAngle, width, 16.0);
+    fireFanUnlessBlocked(kSmallShot, muzzleX, muzzleY, 2.2, p.drawAngle, width, 16.0);
     p.workShort = 8;
 }
 
@@ -144,7 +144,7 @@ void runCanopy(EnemyPart& p) {
         p.age % kSpiralEvery != 0)
         return;
     p.workInt1 = (p.workInt1 + kSpiralTurn) % 1024;
-    fireFan(kSmallShot, p.x, p.y, kSpiralSpeed, p.workInt1, 2, 512.0);
+    fireFanUnlessBlocked(kSmallShot, p.x, p.y, kSpiralSpeed, p.workInt1, 2, 512.0);
 }
 
 // The jets show the thrust of each phase; under water they are out.

@@ -12,10 +12,6 @@
 #include "world/math/fire_hold.h"
 #include "world/math/local_offset.h"
 
-void keepStageLoop(int index) {
-    keepLoopingEffect(kFirstStageSoundSlot + index);
-}
-
 void sail(Enemy& e) {
     velocityFromHeading(e.direction, e.speed, e.velocityX, e.velocityY);
     e.x += e.velocityX;
@@ -33,7 +29,7 @@ bool sinkAway(Enemy& e, int16_t fadeStep) {
     return true;
 }
 
-int fireFan(int32_t kind, double x, double y, double speed, double angle, int count,
+int fireFanUnlessBlocked(int32_t kind, double x, double y, double speed, double angle, int count,
             double spread) {
     if (fireBlocked(x, y, kMuzzleInset)) return 0;
     int fired = 0;
@@ -60,7 +56,7 @@ bool hullGunsFree(const EnemyPart& p, int32_t firstPhase, int32_t lastPhase) {
            hull->workInt1 >= firstPhase && hull->workInt1 <= lastPhase;
 }
 
-void runBossStates(Enemy& e, const BossSteps& steps) {
+void runNavalBossStates(Enemy& e, const NavalBossSteps& steps) {
     switch (e.state) {
         case kStateSpawned:
             steps.setUp(e);

@@ -14,8 +14,6 @@ constexpr int kWaterInSound = 2;    // something breaks the surface or goes unde
 constexpr int kWaterLoopSound = 3;  // kept looping while water streams off a rising hull
 constexpr int kTransSound = 4;      // armour sliding, a machine changing its shape
 
-// Keeps one of the stage's loop sounds going for this frame.
-void keepStageLoop(int index);
 
 // Stage kinds: the parts each enemy is built from, and the stage's bullet.
 constexpr int32_t kPatrolBoatPartKind = 24;
@@ -49,7 +47,7 @@ bool sinkAway(Enemy& enemy, int16_t fadeStep);
 
 // A fan of `count` shots spread `spread` angle units apart, centred on `angle`; the muzzle must
 // be clear. Returns how many left the muzzle.
-int fireFan(int32_t kind, double x, double y, double speed, double angle, int count, double spread);
+int fireFanUnlessBlocked(int32_t kind, double x, double y, double speed, double angle, int count, double spread);
 // A fan's width: `base` shots, two more at half the highest rank and two more at the highest.
 int fanWidth(int base, int32_t rank);
 // A boss part's view of its hull: the battle phase the hull keeps in its workInt1 (`absent`
@@ -59,13 +57,13 @@ int32_t hullPhase(const EnemyPart& part, int32_t absent);
 bool hullGunsFree(const EnemyPart& part, int32_t firstPhase, int32_t lastPhase);
 // A boss's states: set up on its first frame, its life, its fall (one frame) and its wreck (the
 // fallen-target state), then its time limit counted down, in every state.
-struct BossSteps {
+struct NavalBossSteps {
     void (*setUp)(Enemy&);
     void (*live)(Enemy&);
     void (*fall)(Enemy&);
     void (*wreck)(Enemy&);
 };
-void runBossStates(Enemy& boss, const BossSteps& steps);
+void runNavalBossStates(Enemy& boss, const NavalBossSteps& steps);
 // The bearing from a point to the ship.
 double aimAtShip(double x, double y);
 // A part's muzzle: `reach` ahead of it along its drawAngle.

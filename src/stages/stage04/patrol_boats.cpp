@@ -102,7 +102,7 @@ void runTurret(EnemyPart& p) {
         return;
     }
     // Three rounds, six frames apart; the turret kicks through its firing images meanwhile.
-    if (p.workShort % 6 == 1) fireFan(kSmallShot, muzzleX, muzzleY, 3.0, p.drawAngle, 1, 0.0);
+    if (p.workShort % 6 == 1) fireFanUnlessBlocked(kSmallShot, muzzleX, muzzleY, 3.0, p.drawAngle, 1, 0.0);
     p.imageIndex = kTurretIdle + 1 + (p.workShort / 2) % 3;
     p.workShort += 1;
     if (p.workShort > 18) p.workShort = 0;

@@ -113,7 +113,7 @@ void runSubmarine(Enemy& e) {
 void fireVolley(EnemyPart& p) {
     double muzzleX = 0.0, muzzleY = 0.0;
     muzzleOf(p, 8.0, muzzleX, muzzleY);
-    fireFan(kIonShotKind, muzzleX, muzzleY, kIonSpeed, aimAtShip(p.x, p.y),
+    fireFanUnlessBlocked(kIonShotKind, muzzleX, muzzleY, kIonSpeed, aimAtShip(p.x, p.y),
             fanWidth(3, p.rankAtSpawn), kVolleySpread);
 }
 

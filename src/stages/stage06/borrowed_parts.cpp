@@ -4,5 +4,5 @@
 #include "stages/stage06/stage06.h"
 
 void stage6Enemy28Part(EnemyPart& part) {
-    stage3Enemy28Part(part);
+    stage3GunboatTurret(part);
 }

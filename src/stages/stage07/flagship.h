@@ -28,5 +28,5 @@ constexpr int32_t kRightPod = 10;
 
 // The flagship's phase as a part sees it (kWithdrawing once it is gone), and whether its guns
 // may fire this frame.
-int32_t flagshipPhase(const EnemyPart& part);
+int32_t orbitalFlagshipPhase(const EnemyPart& part);
 bool flagshipGunsFree(const EnemyPart& part);

@@ -80,7 +80,7 @@ bool muzzleClear(const EnemyPart& p, double ahead, double& x, double& y) {
 }
 
 void runCore(EnemyPart& p) {
-    if (flagshipPhase(p) == kBeamSweeps) {
+    if (orbitalFlagshipPhase(p) == kBeamSweeps) {
         const bool ready = flagshipGunsFree(p) && partFireReady(0, p, 200, 40, p.rankAtSpawn);
         runBeamCarrier(p, kCoreBeam, ready);
         return;
@@ -92,7 +92,7 @@ void runCore(EnemyPart& p) {
 // Fans of five in the first phase; in the last a stream turning with the flagship's age, the
 // two cannons turning opposite ways.
 void runSideCannon(EnemyPart& p) {
-    const int32_t phase = flagshipPhase(p);
+    const int32_t phase = orbitalFlagshipPhase(p);
     const double sign = p.localY < 0.0 ? 1.0 : -1.0;
     double x = 0.0, y = 0.0;
     if (phase == kBroadsides) {
@@ -118,7 +118,7 @@ void runSideCannon(EnemyPart& p) {
 }
 
 void runTurret(EnemyPart& p) {
-    const int32_t phase = flagshipPhase(p);
+    const int32_t phase = orbitalFlagshipPhase(p);
     p.drawAngle = turnToward(bearingToPlayer(p.x, p.y), p.drawAngle, 3.0);
     const int32_t interval = phase == kLastStand ? 80 : 120;
     double x = 0.0, y = 0.0;
@@ -140,7 +140,7 @@ void runTurret(EnemyPart& p) {
 void runPod(EnemyPart& p) {
     const double side = p.localY < 0.0 ? -1.0 : 1.0;
     p.localY = approach(p.localY, kPodSlide, side * kDockedPodY);
-    if (flagshipPhase(p) != kLastStand) return;
+    if (orbitalFlagshipPhase(p) != kLastStand) return;
     if (partFireReady(30, p, 110, side < 0.0 ? 20 : 75, p.rankAtSpawn) &&
         !fireBlocked(p.x, p.y, 16))
         spawnChildEnemy(kMineCode, p.x, p.y, 512, 8);
@@ -174,7 +174,7 @@ void runPart(EnemyPart& p) {
 
 }  // namespace
 
-int32_t flagshipPhase(const EnemyPart& p) {
+int32_t orbitalFlagshipPhase(const EnemyPart& p) {
     const Enemy* boss = partOwner(p);
     return boss == nullptr || boss->state != kStateActive ? kWithdrawing : boss->workInt1;
 }

@@ -3,10 +3,6 @@
 #include "audio/sound.h"
 #include "stages/stage_rules.h"
 
-void keepStageLoop(int index) {
-    keepLoopingEffect(kFirstStageSoundSlot + index);
-}
-
 void spawnBlast(double x, double y, int16_t firstImage) {
     spawnChildEnemy(kBlastCode, x, y, 0, firstImage);
 }

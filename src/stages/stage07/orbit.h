@@ -15,8 +15,6 @@ constexpr int kJetRoarLoop = 1;
 constexpr int kDockingSound = 2;
 constexpr int kCraftJetLoop = 3;
 constexpr int kBeamSound = 4;
-// A loop sound sounds while a handler keeps it going, and fades once none does.
-void keepStageLoop(int index);
 
 // Kind codes: the layer and the kind at once.
 constexpr int32_t kEarthCode = 10;         // layer 0, the earth and its clouds

@@ -349,7 +349,7 @@ const HandMadeRecipe kHandMade[] = {
     {"data/enemy/stage02/bossparts03.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintTurretSet(c, 2, 1); }); }},
     {"data/enemy/stage02/bossparts04.bmp", T, CUT, [] { return CellPainter(&paintHatchGun); }},
-    {"data/enemy/stage02/teki25.bmp", T, CUT, [] { return CellPainter(&paintGunboat); }},
+    {"data/enemy/stage02/teki25.bmp", T, CUT, [] { return CellPainter(&paintRiverHovercraft); }},
     {"data/enemy/stage02/bossparts05.bmp", T, CUT,
      [] { return CellPainter([](Cell& c) { paintHatch(c, 2, 5); }); }},
     {"data/enemy/stage02/bossparts06.bmp", T, CUT,
@@ -451,10 +451,12 @@ const HandMadeRecipe kHandMade[] = {
     {"data/enemy/stage05/teki25.bmp", T, CUT, [] { return CellPainter(&paintSentry); }},
     {"data/enemy/stage05/part25_00.bmp", T, CUT, [] { return turretPainter(5, 2, 0.46f, 0.08f); }},
     {"data/enemy/stage05/part25_01.bmp", T, CUT,
+     [] {
          return CellPainter([](Cell& c) {
              turretPainter(5, 2, 0.46f, 0.08f)(c);
              paint::glow(c.canvas, c.at(0.5f, 0.08f), c.w() * 0.22f, hex(0xfff0b0), 2);
          });
+     }},
     {"data/enemy/stage05/part25_02.bmp", T, CUT,
      [] { return turretPainter(5, 0, 0.0f, 0.0f, true, 0.4f); }},
     {"data/enemy/stage05/train.bmp", T, CUT, [] { return CellPainter(&paintTrainCar5); }},

@@ -61,7 +61,7 @@ void gunBase(Canvas& canvas, Vec2 c, float r, float k, const Palette& pal) {
 
 }  // namespace
 
-void paintGunboat(Cell& cell) {
+void paintRiverHovercraft(Cell& cell) {
     const Palette& pal = lookPalette(kJungle);
     const float W = cell.w(), H = cell.h(), k = cell.k, cx = W * 0.5f;
     // The skirt rides on the water all round; the deck sits inside it with a pointed bow.
