@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "enemies/enemy_world.h"
 #include "enemies/part_operations.h"
 #include "shell/frame_steps.h"
 #include "stages/stage06/flak.h"
+#include "stages/stage06/stage06_world.h"
 #include "stages/stage_rules.h"
 #include "world/math/angles.h"
 
@@ -22,14 +22,10 @@ constexpr int32_t kAmbushCode = 193;      // layer 4, stage kind 33
 constexpr int kElevatorSlot = 40;
 constexpr int32_t kPelletKind = 12;
 
-class Stage6CastTest : public EnemyWorldTest {
+class Stage6CastTest : public Stage6WorldTest {
 protected:
     void SetUp() override {
-        EnemyWorldTest::SetUp();
-        game.play.stage = 6;
-        game.options.seVolume = 50;
-        for (int slot = 36; slot <= 40; ++slot)
-            game.sound.soundHandles[slot] = 1;
+        Stage6WorldTest::SetUp();
         blinkShip();
     }
 

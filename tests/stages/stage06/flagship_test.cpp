@@ -3,9 +3,9 @@
 // shot down it burns, sinks and ends the stage.
 #include <array>
 
-#include "enemies/enemy_world.h"
 #include "enemies/part_operations.h"
 #include "shell/resets.h"
+#include "stages/stage06/stage06_world.h"
 #include "stages/stage_rules.h"
 
 namespace {
@@ -21,16 +21,8 @@ constexpr int32_t kFan = 4;
 constexpr int32_t kRing = 5;
 constexpr int32_t kBeam = 9;
 
-class FlagshipTest : public EnemyWorldTest {
+class FlagshipTest : public Stage6WorldTest {
 protected:
-    void SetUp() override {
-        EnemyWorldTest::SetUp();
-        game.play.stage = 6;
-        game.options.seVolume = 50;
-        for (int slot = 36; slot <= 40; ++slot)
-            game.sound.soundHandles[slot] = 1;
-    }
-
     // One frame of the enemy layers: bullets and missiles are tallied and taken off the field,
     // transformation sounds counted.
     void frame() {
