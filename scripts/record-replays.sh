@@ -27,6 +27,7 @@ runner=build/bin/korvanth-runner
 # "start OPTIONS".
 runs=(
   "stage1_normal 1 1 NORMAL"
+  "stage10_normal 10 10 NORMAL 0:3:0:3:1:3"
 )
 
 if [ "${1:-}" = --pilot ]; then
