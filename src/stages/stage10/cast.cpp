@@ -151,6 +151,14 @@ void runSender(Enemy& e, const SendPattern& send) {
     if (e.workInt2 >= send.count) e.state = kStateFree;
 }
 
+void startSender(Enemy& e) {
+    if (e.state != kStateSpawned) return;
+    setUpGenerator(e);
+    e.workInt1 = 0;
+    e.workInt2 = 0;
+    e.state = kStateActive;
+}
+
 }  // namespace
 
 void stage10Enemy25(Enemy& e) {
@@ -166,12 +174,7 @@ void stage10Enemy29(Enemy& e) {
 }
 
 void stage10Generator(Enemy& e) {
-    if (e.state == kStateSpawned) {
-        setUpGenerator(e);
-        e.workInt1 = 0;
-        e.workInt2 = 0;
-        e.state = kStateActive;
-    }
+    startSender(e);
     if (e.state != kStateActive) return;
     const int16_t variant = generatorVariant(e);
     if (variant < 0 || variant >= static_cast<int16_t>(std::size(kSends))) {
@@ -182,11 +185,6 @@ void stage10Generator(Enemy& e) {
 }
 
 void stage10Enemy31(Enemy& e) {
-    if (e.state == kStateSpawned) {
-        setUpGenerator(e);
-        e.workInt1 = 0;
-        e.workInt2 = 0;
-        e.state = kStateActive;
-    }
+    startSender(e);
     if (e.state == kStateActive) runSender(e, kAmbush);
 }
