@@ -29,7 +29,7 @@ constexpr int kBossKind = 24;
 constexpr int kDecorationLayer = 6;
 constexpr int kCentreRow = 17;  // rows from here on lie on or below the field's centre line
 // The stages whose bosses stand in their maps; the others are checked as theirs arrive.
-constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4, 5, 6, 7};
+constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4, 5, 6, 7, 10};
 constexpr int kOrbitKeeperCode = 3;  // layer 0, stage kind 27
 
 // A loop that a boss's fall lets go, rather than the stage end: stage 4's basin, which the
@@ -98,6 +98,9 @@ DecodedKindCode kindOf(const Placement& p) {
 
 bool setsStageTarget(int stage, const Placement& p) {
     const StageBoss* boss = stageBoss(stage, kindOf(p).kind);
+    // Stage 10's base is no target itself, but it always brings on its core and then the last
+    // form, which is.
+    if (stage == 10 && boss != nullptr && boss->enemyKind == 24) return true;
     return boss != nullptr && boss->stageTarget;
 }
 
