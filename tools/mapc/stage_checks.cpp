@@ -19,7 +19,7 @@ constexpr int kBossKind = 24;
 constexpr int kDecorationLayer = 6;
 constexpr int kCentreRow = 17;  // rows from here on lie on or below the field's centre line
 // The stages whose bosses stand in their maps; the others are checked as theirs arrive.
-constexpr int kStagesWithTheirCast[] = {1};
+constexpr int kStagesWithTheirCast[] = {1, 9};
 
 struct Loop {
     int first = -1;
