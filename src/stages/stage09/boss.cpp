@@ -107,6 +107,7 @@ void fly(Enemy& e) {
 }
 
 void live(Enemy& e) {
+    if (e.timeLimit > 0) e.timeLimit -= 1;
     if (e.timeLimit == 0 && e.workShort != kLeaving) e.workShort = kLeaving;
     if (e.workShort == kLeaving && removeWhenAllOutside(e)) return;
     fly(e);
