@@ -21,7 +21,7 @@
 namespace {
 
 constexpr double kStartX = 420.0;
-constexpr double kHoverX = 248.0;
+constexpr double kHoverX = 220.0;  // its tail and wings stay inside the top edge
 constexpr double kEntrySpeed = 2.0;
 constexpr double kSwayRows = 72.0;
 constexpr int32_t kSwayStep = 3;  // angle units a frame
