@@ -27,6 +27,7 @@ runner=build/bin/korvanth-runner
 # "start OPTIONS".
 runs=(
   "stage1_normal 1 1 NORMAL"
+  "stage09_normal 9 9 NORMAL"
 )
 
 if [ "${1:-}" = --pilot ]; then
