@@ -27,16 +27,8 @@ int32_t aimAtPlayer(const EnemyPart& p) {
     return aimAngle(p.x, p.y, game.ship.playerX, game.ship.playerY);
 }
 
-void setUpGun(EnemyPart& p) {
-    p.visibleMargin = 40;
-    p.hitClass = 0;
-    p.ownHitPoints = 0;
-    p.state = kStateActive;
-}
-
 // workInt1 the spiral's turning angle.
 void runWingGun(EnemyPart& p) {
-    attachToOwner(p);
     const int32_t aim = aimAtPlayer(p);
     p.direction = turnToward(aim, p.direction, 6.0);
     p.drawAngle = p.direction;
@@ -71,7 +63,6 @@ void fireRing(EnemyPart& p) {
 }
 
 void runNoseCannon(EnemyPart& p) {
-    attachToOwner(p);
     p.imageIndex = stage9BossPhase(p) == kStage9NeedleFans ? 0 : 1;  // shut, then open
     if (!stage9BossGunsFree(p) || stage9BossPhase(p) == kStage9NeedleFans) {
         p.fireTimer = 0;
@@ -81,18 +72,12 @@ void runNoseCannon(EnemyPart& p) {
     if (partFireReady(70, p, base, 30, p.rankAtSpawn) && !fireBlocked(p.x, p.y, 8)) fireRing(p);
 }
 
-void runGun(EnemyPart& p, void (*run)(EnemyPart&)) {
-    if (p.state == kStateSpawned) setUpGun(p);
-    if (p.state == kStateActive) run(p);
-    if (p.state == kStateDestroyed) p.state = kStateFree;
-}
-
 }  // namespace
 
 void stage9BossPart24(EnemyPart& p) {
-    runGun(p, runWingGun);
+    if (stage9FollowOwner(p, 40.0)) runWingGun(p);
 }
 
 void stage9BossPart25(EnemyPart& p) {
-    runGun(p, runNoseCannon);
+    if (stage9FollowOwner(p, 40.0)) runNoseCannon(p);
 }

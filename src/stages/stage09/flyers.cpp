@@ -114,19 +114,7 @@ void stage9Enemy29(Enemy& e) {
 // The turret of a flyer: it turns toward the player all the time and fires a short burst of
 // needles whenever its owner's phase is 1 (the owner opens it so).
 void stage9Part29(EnemyPart& p) {
-    if (p.state == kStateSpawned) {
-        p.visibleMargin = 24;
-        p.hitClass = 0;
-        p.ownHitPoints = 0;
-        p.imageIndex = 0;
-        p.state = kStateActive;
-    }
-    if (p.state == kStateDestroyed) {
-        p.state = kStateFree;
-        return;
-    }
-    if (p.state != kStateActive) return;
-    attachToOwner(p);
+    if (!stage9FollowOwner(p, 24.0)) return;
     const Enemy* owner = partOwner(p);
     const ShipState& ship = game.ship;
     p.direction = turnToward(aimAngle(p.x, p.y, ship.playerX, ship.playerY), p.direction, 8.0);

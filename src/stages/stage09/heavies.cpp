@@ -106,42 +106,17 @@ void stage9Enemy31(Enemy& e) {
 
 // The cruiser's wing plates only follow it.
 void stage9Part26(EnemyPart& p) {
-    if (p.state == kStateSpawned) {
-        p.visibleMargin = 40;
-        p.ownHitPoints = 0;
-        p.state = kStateActive;
-    }
-    if (p.state == kStateActive) attachToOwner(p);
-    if (p.state == kStateDestroyed) p.state = kStateFree;
+    stage9FollowOwner(p, 40.0);
 }
 
 // The mine's shield spins against the mine.
 void stage9Part27(EnemyPart& p) {
-    if (p.state == kStateSpawned) {
-        p.visibleMargin = 24;
-        p.ownHitPoints = 0;
-        p.state = kStateActive;
-    }
-    if (p.state == kStateActive) {
-        attachToOwner(p);
-        p.drawAngle = static_cast<double>((p.age * 1019) % 1024);
-    }
-    if (p.state == kStateDestroyed) p.state = kStateFree;
+    if (stage9FollowOwner(p, 24.0)) p.drawAngle = static_cast<double>((p.age * 1019) % 1024);
 }
 
 // An orb turret: it turns toward the player and, every few seconds, lobs a fan of five orbs.
 void stage9Part31(EnemyPart& p) {
-    if (p.state == kStateSpawned) {
-        p.visibleMargin = 24;
-        p.ownHitPoints = 0;
-        p.state = kStateActive;
-    }
-    if (p.state == kStateDestroyed) {
-        p.state = kStateFree;
-        return;
-    }
-    if (p.state != kStateActive) return;
-    attachToOwner(p);
+    if (!stage9FollowOwner(p, 24.0)) return;
     const ShipState& ship = game.ship;
     p.direction = turnToward(aimAngle(p.x, p.y, ship.playerX, ship.playerY), p.direction, 4.0);
     p.drawAngle = p.direction;

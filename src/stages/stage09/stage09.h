@@ -25,3 +25,7 @@ void stage9Part31(EnemyPart& part);      // 31
 // Bullet kinds.
 void stage9Shot(EnemyBullet& bullet);       // 16
 void stage9LargeShot(EnemyBullet& bullet);  // 17
+
+// A part of this stage that cannot be hit and follows its owner: set up on its first frame,
+// freed when destroyed, attached every frame; true while it is active, for its own work after.
+bool stage9FollowOwner(EnemyPart& part, double visibleMargin);
