@@ -30,12 +30,8 @@ constexpr int32_t kLancerSteerFrames = 48;  // it bends toward the player only t
 constexpr HitCircle kLancerCircles[] = {{12, 0, 0}};
 
 void setUpLancer(Enemy& e) {
-    e.hitClass = 2;
-    e.visibleMargin = 24;
-    e.removeMargin = 32;
-    e.speed = kLancerSpeed;
-    e.direction = e.drawAngle = kTowardMinusX;
-    e.shadowOffset = 24;
+    stage9SetUpFlyer(e, {2, 24, 32, 24, kLancerSpeed});
+    e.drawAngle = kTowardMinusX;
     setHitCircles(e, kLancerCircles);
     setEnemyHitPoints(e.rankAtSpawn, e, 24);
     e.state = kStateActive;
@@ -69,12 +65,8 @@ constexpr int32_t kHoverFrames = 180;
 constexpr HitCircle kGunboatCircles[] = {{18, 0, 0}, {12, -16, 0}};
 
 void setUpGunboat(Enemy& e) {
-    e.hitClass = 2;
-    e.visibleMargin = 40;
-    e.removeMargin = 48;
-    e.speed = kGunboatSpeed;
-    e.direction = e.drawAngle = kTowardMinusX;
-    e.shadowOffset = 32;
+    stage9SetUpFlyer(e, {2, 40, 48, 32, kGunboatSpeed});
+    e.drawAngle = kTowardMinusX;
     const PartPlacement parts[] = {{PartList::Over, 0, kGunKind, 0, 4.0, 0.0, kTowardMinusX, kOnOwner}};
     if (!addPartsFromTable(e, parts)) return;
     setHitCircles(e, kGunboatCircles);

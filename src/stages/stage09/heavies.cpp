@@ -37,12 +37,8 @@ constexpr PartPlacement kCruiserParts[] = {
 };
 
 void setUpCruiser(Enemy& e) {
-    e.hitClass = 3;
-    e.visibleMargin = 72;
-    e.removeMargin = 80;
-    e.speed = kCruiserSpeed;
-    e.direction = e.drawAngle = kTowardMinusX;
-    e.shadowOffset = 48;
+    stage9SetUpFlyer(e, {3, 72, 80, 48, kCruiserSpeed});
+    e.drawAngle = kTowardMinusX;
     if (!addPartsFromTable(e, kCruiserParts)) return;
     setHitCircles(e, kCruiserCircles);
     setEnemyHitPoints(e.rankAtSpawn, e, 1400);
@@ -57,12 +53,7 @@ constexpr int32_t kBurstNeedles = 12;
 constexpr HitCircle kMineCircles[] = {{13, 0, 0}};
 
 void setUpMine(Enemy& e) {
-    e.hitClass = 2;
-    e.visibleMargin = 32;
-    e.removeMargin = 40;
-    e.speed = kMineSpeed;
-    e.direction = kTowardMinusX;
-    e.shadowOffset = 20;
+    stage9SetUpFlyer(e, {2, 32, 40, 20, kMineSpeed});
     const PartPlacement shield[] = {{PartList::Over, 0, kShieldKind, 0, 0.0, 0.0, 0, kOnOwner}};
     if (!addPartsFromTable(e, shield)) return;
     setHitCircles(e, kMineCircles);

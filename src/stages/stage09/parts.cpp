@@ -1,4 +1,6 @@
-// What the stage's unhittable parts share: they follow their owner and take its hits.
+// What the stage's flyers and their unhittable parts share: how a flyer starts out, and how a
+// part follows its owner and leaves the hits to it.
+#include "enemies/enemy.h"
 #include "enemies/enemy_part.h"
 #include "enemies/part_operations.h"
 #include "stages/stage09/stage09.h"
@@ -15,4 +17,13 @@ bool stage9FollowOwner(EnemyPart& p, double visibleMargin) {
     if (p.state != kStateActive) return false;
     attachToOwner(p);
     return true;
+}
+
+void stage9SetUpFlyer(Enemy& e, const Stage9Flyer& flyer) {
+    e.hitClass = flyer.hitClass;
+    e.visibleMargin = flyer.visibleMargin;
+    e.removeMargin = flyer.removeMargin;
+    e.shadowOffset = flyer.shadowOffset;
+    e.speed = flyer.speed;
+    e.direction = 512;  // toward -x
 }
