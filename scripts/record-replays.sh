@@ -27,6 +27,12 @@ runner=build/bin/korvanth-runner
 # "start OPTIONS".
 runs=(
   "stage1_normal 1 1 NORMAL"
+  "stage2_normal 2 2 NORMAL"
+  "stage3_normal 3 3 NORMAL 0:3:0:2:1:2"
+  "stage4_normal 4 4 NORMAL"
+  "stage5_normal 5 5 NORMAL"
+  "stage6_normal 6 6 NORMAL"
+  "stage7_normal 7 7 NORMAL 0:3:0:3:1:3"
   "stage09_normal 9 9 NORMAL"
 )
 

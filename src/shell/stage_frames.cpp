@@ -13,6 +13,7 @@
 #include "shell/rehearsal.h"
 #include "shell/scene_loops.h"
 #include "shell/screen_shake.h"
+#include "stages/ending/staff_roll.h"
 #include "world/draw/hud.h"
 
 namespace {
@@ -104,6 +105,8 @@ void playGameFrame(int16_t pauseWait) {
     gameFrame();
     drawShakeBorders();
     drawHud(pauseWait);
+    // The roll moves on game frames only, drawn or not: never on the still pictures.
+    stepStaffRoll();
     updateSounds();
 }
 

@@ -22,7 +22,9 @@ struct ByteRange {
 // kept in the player's folder (a recorded game raises the highest stage reached, its playback
 // does not), the options (keys, pad buttons, control mode), the devices' hold counters and the
 // input record itself.
-// The game buttons the record drives stay in, and so does replayFrame.
+// The game buttons the record drives stay in, and so does replayFrame. Whether a tune's intro
+// still sounds is the mixer's to say, in real time: two runs of one game see it end on different
+// frames, so it stays out too (the game's own sound requests, loops and fades stay in).
 static_assert(std::is_standard_layout_v<GameGlobals>);
 constexpr size_t kScene = offsetof(GameGlobals, scene);
 constexpr size_t kInput = offsetof(GameGlobals, input);
@@ -37,6 +39,7 @@ constexpr ByteRange kNotPlay[] = {
     {kInput + offsetof(InputState, keyHeld), sizeof(InputState::keyHeld)},
     {kInput + offsetof(InputState, padHeld), sizeof(InputState::padHeld)},
     {kRecordEnd, offsetof(GameGlobals, sound) - kRecordEnd},
+    {offsetof(GameGlobals, sound) + offsetof(SoundState, introPlaying), sizeof(uint8_t)},
     {offsetof(GameGlobals, shadow), sizeof(ShadowState)},
     {offsetof(GameGlobals, images), sizeof(ImageState)},
 };

@@ -3,6 +3,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
 #include "shell/game_globals.h"
+#include "world/math/stepping.h"
 
 namespace {
 
@@ -45,4 +46,18 @@ const StageBoss* setUpBoss(Enemy& e) {
     if (boss->corePartKind == kBossRecordEndsFight)
         setEnemyHitPoints(e.rankAtSpawn, e, boss->hitPointBase);
     return boss;
+}
+
+void stopThenLeave(Enemy& e) {
+    constexpr double kBrake = 0.5;
+    constexpr double kLeavingSpeed = 2.4;
+    if (e.workShort < kBossStopping) {
+        e.workShort = kBossStopping;
+    } else if (e.workShort == kBossStopping) {
+        e.speed = approach(e.speed, kBrake, 0.0);
+        if (e.speed == 0.0) e.workShort = kBossLeaving;
+    } else {
+        e.speed = approach(e.speed, kBrake, kLeavingSpeed);
+        e.direction = 512.0;
+    }
 }

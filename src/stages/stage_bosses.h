@@ -24,6 +24,13 @@ struct StageBoss {
 // The boss row of an enemy kind in a stage; nullptr when that kind is no boss there.
 const StageBoss* stageBoss(int stage, int32_t enemyKind);
 
+// A boss whose time is up keeps its movement phase in workShort: it brakes to a stop
+// (kBossStopping), then sets off toward -x (kBossLeaving). Called each frame once its time limit
+// has run out, after its own velocity step.
+constexpr int16_t kBossStopping = 100;
+constexpr int16_t kBossLeaving = 101;
+void stopThenLeave(Enemy& boss);
+
 // A boss's first lines: stage target and time limit first, then, when the record itself ends
 // the fight, its hit points and score from the base. Returns the row (nullptr: no boss).
 const StageBoss* setUpBoss(Enemy& boss);

@@ -27,9 +27,9 @@ constexpr int kStageBulletKinds = kLastStageBulletKind - kFirstStageBulletKind +
 
 // Enemy kinds 24..34.
 constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
-    {&stage1Boss, &stage2Boss, &stage3Boss, &stage4FirstBoss, &stage5Boss, &stage6Boss, &stage7Boss,
-     &stage8Boss, &stage9Boss, &stage10BossBase, &endingController},  // 24
-    {&stage1Carrier, &stage2Gunship, &stage3SmallCraft, &stage4SecondBoss, &stage5Enemy25,
+    {&stage1Boss, &stage2Boss, &stage3Boss, &stage4FloatingFortress, &stage5Boss, &stage6Boss,
+     &stage7Boss, &stage8Boss, &stage9Boss, &stage10BossBase, &endingController},  // 24
+    {&stage1Carrier, &stage2Gunship, &stage3SmallCraft, &stage4Hydrofoil, &stage5Sentry,
      &stage3SmallCraft, &stage7SmallCraft, &stage8Rock, &stage3SmallCraft, &stage10Enemy25,
      &endingBackdrop},  // 25
     {&stage1Generator, &stage2Generator, &stage3Generator, &stage4Generator, &stage4Generator,
@@ -39,60 +39,60 @@ constexpr StageEnemyHandler kEnemyMatrix[kStageEnemyKinds][kStages] = {
      &stage4ReserveGenerator, &stage5ReserveGenerator, &stage6ReserveGenerator,
      &stage7ReserveGenerator, &stage8ReserveGenerator, &stage9ReserveGenerator, &stage10Generator,
      &endingFlash},  // 27
-    {&stage1Fortress, &stage2Footprint, &stage3Enemy28, &stage4Enemy28, &stage5TrainHead,
-     &stage3Enemy28, &stage7SmallBattleship, &stage8Enemy28, &stage9Enemy28, &stage10Enemy28,
+    {&stage1Fortress, &stage2Footprint, &stage3Gunboat, &stage4PatrolBoat, &stage5Locomotive,
+     &stage3Gunboat, &stage7SmallBattleship, &stage8Enemy28, &stage9Enemy28, &stage10Enemy28,
      nullptr},  // 28
-    {&stage1WaitingVehicle, nullptr, &stage3Enemy29, &stage4Enemy29, &stage5TrainCar,
-     &stage6Enemy29, &stage7MediumBattleship, &stage8Enemy29, &stage9Enemy29, &stage10Enemy29,
+    {&stage1WaitingVehicle, nullptr, &stage3Crawler, &stage4Submarine, &stage5TrainCar,
+     &stage6FlakBattery, &stage7MediumBattleship, &stage8Enemy29, &stage9Enemy29, &stage10Enemy29,
      nullptr},  // 29
-    {&stage1MidBoss, nullptr, &stage3Cover, &stage4WideEnemy, nullptr, &stage6Enemy30,
+    {&stage1MidBoss, nullptr, &stage3HangarCover, &stage4Cruiser, nullptr, &stage6Lift,
      &stage7LargeBattleship, nullptr, &stage9Enemy30, &stage10LastForm, nullptr},  // 30
-    {&stage1MidBossWreck, nullptr, &stage3Underside, nullptr, nullptr, &stage6Enemy31,
-     &stage7Enemy31, nullptr, &stage9Enemy31, &stage10Enemy31, nullptr},  // 31
-    {&stage1Vehicle, nullptr, nullptr, nullptr, nullptr, &stage6Enemy32, &stage7Enemy32,
-     &stage6Enemy32, nullptr, nullptr, nullptr},  // 32
-    {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6Enemy33, &stage7Opening, &stage8Enemy33,
-     nullptr, nullptr, nullptr},  // 33
-    {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6CloudLayer, &stage7EarthAndClouds,
+    {&stage1MidBossWreck, nullptr, &stage3HangarBay, nullptr, nullptr, &stage6LaunchHatch,
+     &stage7Blast, nullptr, &stage9Enemy31, &stage10Enemy31, nullptr},  // 31
+    {&stage1Vehicle, nullptr, nullptr, nullptr, nullptr, &stage6Hovercraft, &stage7Mine,
+     &stage6Hovercraft, nullptr, nullptr, nullptr},  // 32
+    {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6CloudAmbush, &stage7Opening,
+     &stage8Enemy33, nullptr, nullptr, nullptr},  // 33
+    {nullptr, nullptr, nullptr, nullptr, nullptr, &stage6CloudBank, &stage7EarthAndClouds,
      &stage8Enemy33, nullptr, nullptr, nullptr},  // 34
 };
 
 // Part kinds 24..34.
 constexpr StagePartHandler kPartMatrix[kStageEnemyKinds][kStages] = {
-    {&stage1BossTurret, &stage2BossLeg, &stage3BossPart24, &stage4Enemy28Part, &stage5BossCore,
-     &stage6BossPart24, &stage7BossPart, &stage8BossPart24, &stage9BossPart24, &stage10BasePart24,
+    {&stage1BossTurret, &stage2BossLeg, &stage3BossTurret, &stage4PatrolBoatPart, &stage5BossCore,
+     &stage6BossEngine, &stage7BossPart, &stage8BossPart24, &stage9BossPart24, &stage10BasePart24,
      &endingJet},  // 24
-    {&stage1BossArm, &stage2BossPod, &stage3BossPart25, &stage4Enemy29Part, &stage5BossPart25,
-     &stage6BossPart25, &stage7BattleshipWreck, &stage8BossPart25, &stage9BossPart25,
+    {&stage1BossArm, &stage2BossPod, &stage3BossHatch, &stage4DeckGun, &stage5BossTurret,
+     &stage6BossTurret, &stage7BattleshipWreck, &stage8BossPart25, &stage9BossPart25,
      &stage10BasePart25, nullptr},  // 25
-    {&stage1BossBody, &stage2BossTwinGun, &stage3BossPart26, &stage4FirstBossCore,
-     &stage5BossPart26, &stage6BossPart26, &stage7BattleshipBridge, &stage8BossPart26,
-     &stage9Part26, &stage10BasePart26, nullptr},  // 26
-    {&stage1BossOverlay, &stage2BossCoveredGun, &stage3BossPart27, &stage4FirstBossPart27,
-     &stage5Enemy25Part, &stage6BossPart27, &stage7BattleshipGun, &stage8BossCore, &stage9Part27,
+    {&stage1BossBody, &stage2BossTwinGun, &stage3BossArmour, &stage4FortressCore,
+     &stage5BossBattery, &stage6BossWing, &stage7BattleshipBridge, &stage8BossPart26, &stage9Part26,
+     &stage10BasePart26, nullptr},  // 26
+    {&stage1BossOverlay, &stage2BossCoveredGun, &stage3BossCore, &stage4FortressGun,
+     &stage5SentryGun, &stage6BossHatch, &stage7MissilePod, &stage8BossCore, &stage9Part27,
      &stage10CorePart, nullptr},  // 27
-    {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FirstBossPart28, &stage5TrainPart,
-     &stage6BossPart28, &stage7BattleshipTurret, &stage8BossTrack, nullptr, &stage10EasyAttack,
+    {&stage1BossTrack, &stage2BossCore, &stage3BossTrack, &stage4FortressHull, &stage5TrainGun,
+     &stage6BossCannon, &stage7BattleshipTurret, &stage8BossTrack, nullptr, &stage10EasyAttack,
      nullptr},  // 28
-    {&stage1FortressGun, &stage2GunshipGun, &stage3SmallCraftGun, &stage4SecondBossPart29, nullptr,
+    {&stage1FortressGun, &stage2GunshipGun, &stage3SmallCraftGun, &stage4HydrofoilPod, nullptr,
      &stage3SmallCraftGun, &stage7HeavyTurret, &stage8Enemy29Gun, &stage9Part29,
      &stage10NormalAttack, nullptr},  // 29
-    {&stage1MidBossPart, nullptr, &stage3Enemy28Part, &stage4SecondBossPart30, nullptr,
+    {&stage1MidBossPart, nullptr, &stage3GunboatTurret, &stage4HydrofoilPart, nullptr,
      &stage6Enemy28Part, &stage7CraftBooster, nullptr, nullptr, &stage10HardAttack, nullptr},  // 30
-    {&stage1MidBossBeamGun, nullptr, &stage3Enemy29Part, &stage4FirstBossBoat, nullptr,
-     &stage6Part31, &stage7Beam, nullptr, &stage9Part31, &stage10InsaneAttack, nullptr},  // 31
-    {&stage1CarrierHatch, nullptr, nullptr, nullptr, nullptr, &stage6Lift, &stage7Beam, nullptr,
+    {&stage1MidBossBeamGun, nullptr, &stage3CrawlerTurret, &stage4FortressLaunch, nullptr,
+     &stage6FlakGun, &stage7Beam, nullptr, &stage9Part31, &stage10InsaneAttack, nullptr},  // 31
+    {&stage1CarrierHatch, nullptr, nullptr, nullptr, nullptr, &stage6LiftPart, &stage7Beam, nullptr,
      nullptr, &stage10AttackPart, nullptr},  // 32
-    {&stage1WreckHalf, nullptr, nullptr, nullptr, nullptr, &stage6Part33, nullptr, &stage6Part33,
-     nullptr, nullptr, nullptr},  // 33
+    {&stage1WreckHalf, nullptr, nullptr, nullptr, nullptr, &stage6Pod, nullptr, &stage6Pod, nullptr,
+     nullptr, nullptr},  // 33
     {&stage1PlainPart, nullptr, nullptr, nullptr, nullptr, &stage6CloudPart, &stage7Booster,
      &stage8Part34, nullptr, nullptr, nullptr},  // 34
 };
 
 // Bullet kinds 16..24.
 constexpr StageBulletHandler kBulletMatrix[kStageBulletKinds][kStages] = {
-    {&stage1Shot, nullptr, &stage3IonShot, &stage4IonShot, &stage5Shot, &stage6Shot, nullptr,
-     nullptr, &stage9Shot, &stage10Bullet16, nullptr},  // 16
+    {&stage1Shot, nullptr, &stage3IonShot, &stage4IonShot, &stage5RailSlug, &stage6FlakShell,
+     nullptr, nullptr, &stage9Shot, &stage10Bullet16, nullptr},  // 16
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &stage9LargeShot,
      &stage10Bullet17, nullptr},  // 17
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -5,12 +5,15 @@
 #include "audio/sound.h"
 #include "audio/sound_files.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_actions.h"
+#include "enemies/enemy_bullet.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_spawn.h"
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "world/map/map_cells.h"
 #include "world/math/trig_tables.h"
+#include "world/scoring/balance_formulas.h"
 
 namespace {
 
@@ -46,6 +49,10 @@ void requestStageSound(int index) {
     if (index >= 0 && index < kStageEffectsPerStage) requestEffect(kFirstStageSoundSlot + index);
 }
 
+void keepStageLoop(int index) {
+    keepLoopingEffect(kFirstStageSoundSlot + index);
+}
+
 int angleIndex(double angle) {
     return static_cast<int32_t>(angle) & (kAngleUnits - 1);
 }
@@ -58,6 +65,38 @@ void velocityFromHeading(double direction, double speed, double& velocityX, doub
 
 void moveWithGround(double& x) {
     x += game.map.scrollSpeed;
+}
+
+void launchStageBullet(EnemyBullet& b, int sound, int16_t radius) {
+    constexpr int32_t kFollowsRank = 100;
+    b.speed = 2.0 * bulletSpeed(b.speed, kFollowsRank, game.play.values.rank);
+    velocityFromHeading(b.direction, b.speed, b.velocityX, b.velocityY);
+    requestEffect(sound);
+    b.hitRadius[0] = radius;
+    b.hitOffsetX[0] = 0;
+    b.hitOffsetY[0] = 0;
+    b.state = kStateActive;
+}
+
+bool runBossStates(Enemy& e, const BossSteps& steps) {
+    switch (e.state) {
+        case kStateSpawned:
+            steps.setUp(e);
+            return e.state != kStateFree;
+        case kStateActive:
+            steps.live(e);
+            break;
+        case kStateDestroyed:
+            steps.fall(e);
+            break;
+        case kStateFallenTarget:
+            moveWithGround(e.x);
+            removeWhenAllOutside(e);
+            break;
+        default:
+            break;
+    }
+    return true;
 }
 
 Enemy* spawnChildEnemy(int32_t kindCode, double x, double y, int32_t angle, int16_t imageIndex,
@@ -200,9 +239,14 @@ void forgetStageTerrain() {
 
 void resetStageSharedState() {
     takeBackStageTerrain();
+    // A flame size a stage imposed lasts until the next stage or restart; a stage that wants
+    // it after a restart imposes it again (stage 7's keepers do).
+    game.ship.forcedFlameSize = -1;
     StageSharedState& shared = game.stageShared;
     for (int i = 0; i < kBossInstances; ++i) {
         shared.bossPhaseShared[i] = 0;
         shared.bossTimeShared[i] = 0;
     }
+    // A game left during the ending must not carry its roll into the next stage it enters.
+    shared.staffRoll = StaffRoll{};
 }

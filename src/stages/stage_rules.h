@@ -11,6 +11,7 @@
 
 struct Enemy;
 struct EnemyPart;
+struct EnemyBullet;
 
 // Record states. A handler sets itself up in its first state and moves to the active one;
 // the framework (or the handler) marks it destroyed; what follows is the handler's own.
@@ -25,6 +26,8 @@ constexpr int16_t kStateFallenTarget = 5;
 // The stage's own sounds (0..4) live in the effect slots from 36 on.
 constexpr int kFirstStageSoundSlot = 36;
 void requestStageSound(int index);
+// A loop sound of the stage sounds while a handler keeps it going, and fades once none does.
+void keepStageLoop(int index);
 
 // An angle as an index of the sine and cosine tables: truncated, then wrapped into one turn,
 // so a negative or oversized direction never indexes outside them.
@@ -34,6 +37,20 @@ void velocityFromHeading(double direction, double speed, double& velocityX, doub
 
 // Things standing on the ground move with the map.
 void moveWithGround(double& x);
+
+// A stage bullet's first frame: its speed scaled by the difficulty and the current rank, its
+// velocity along its heading, its firing sound and one hit circle at its centre.
+void launchStageBullet(EnemyBullet& bullet, int sound, int16_t radius);
+
+// A boss's life by its states: the set-up on its first frame, its active frames, its fall once
+// destroyed, and then its wreck, a fallen stage target, lying on the ground until it has
+// scrolled out of the field with its parts. False when the set-up freed it (a full part table).
+struct BossSteps {
+    void (*setUp)(Enemy& boss);
+    void (*live)(Enemy& boss);
+    void (*fall)(Enemy& boss);
+};
+bool runBossStates(Enemy& boss, const BossSteps& steps);
 
 // An enemy a handler spawns: a child in place, not a map placement (it neither enters at an
 // edge nor is placed again by its kind). nullptr when its layer is full.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "stages/ending/staff_roll_state.h"
+
 constexpr int kBossInstances = 2;
 constexpr int kTerrainFootprints = 8;
 
@@ -24,4 +26,6 @@ struct StageSharedState {
     int16_t bossPhaseShared[kBossInstances] = {0, 0};
     int16_t bossTimeShared[kBossInstances] = {0, 0};
     TerrainFootprint footprints[kTerrainFootprints];
+    // The ending's staff text and its roll, which the HUD draws.
+    StaffRoll staffRoll;
 };

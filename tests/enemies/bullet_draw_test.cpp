@@ -87,6 +87,7 @@ TEST_F(BulletDrawTest, BulletsShowTheirImageAndABeamItsBandFromMuzzleToEnd) {
          },
          440, 240, false},
         {"a missile", [] { flyingMissile(0.0, 0.0); }, 320, 240, true},
+        {"a missile no larger than its image", [] { flyingMissile(0.0, 0.0); }, 330, 240, false},
         {"handed to a part before its set-up",
          [] {
              EnemyBullet& b = flyingBullet(0.0, 0.0);

@@ -16,7 +16,7 @@ TEST_F(StageDispatchTest, AKindRunsTheHandlerOfTheStageInPlay) {
         int16_t stateAfterAFrame;
     } cases[] = {
         {1, 2},   // stage 1's generator sets itself up
-        {2, 1},   // stage 2's is not built yet: the record waits in its first state
+        {2, 2},   // and stage 2's its own
         {12, 1},  // past the last stage: no handler
         {0, 1},
     };

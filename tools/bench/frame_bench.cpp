@@ -1,6 +1,6 @@
 // One game frame of a busy stage-1 scene (every tile layer on screen, both shadow passes and
-// about 400 live effects) through the headless renderer, drawn for real and with drawing
-// switched off: with and without every enemy, part, bullet, missile and shot slot in use, and
+// 400 live effects) through the headless renderer, drawn for real and with drawing switched
+// off: with and without every enemy, part, bullet, missile and shot slot (and effect) in use, and
 // with a crowd of real walkers and gunships under a full bullet table and the ship's fire.
 // The time of a frame without drawing is the logic's.
 #include <benchmark/benchmark.h>
@@ -33,7 +33,8 @@ namespace {
 
 constexpr int kBusyStage = 1;
 constexpr int kScrollInFrames = 600;  // past the opening into thick terrain
-constexpr int kLiveEffects = 400;
+constexpr int kBusyEffects = 400;
+int liveEffectsWanted = kBusyEffects;  // every slot when the tables are full
 
 int liveEffects() {
     int live = 0;
@@ -45,7 +46,7 @@ int liveEffects() {
 // Explosions and smoke of every size spread over the screen and the three upper layers,
 // topped up each frame as the old ones burn out.
 void keepEffectsBusy() {
-    for (int missing = kLiveEffects - liveEffects(); missing > 0; --missing) {
+    for (int missing = liveEffectsWanted - liveEffects(); missing > 0; --missing) {
         const double x = nextRandom() % 600 - 300;
         const double y = nextRandom() % 440 - 380;
         spawnEffect(nextRandom() % 4, x, y, nextRandom() % 1024, 1.0, 1.0, missing % 3,
@@ -93,6 +94,7 @@ void countLiveRecords(benchmark::State& state) {
     state.counters["enemies"] = live[0];
     state.counters["parts"] = live[1];
     state.counters["bullets"] = live[2];
+    state.counters["effects"] = liveEffects();
 }
 
 // Runs the benchmark's frames over the busy scene; keepBusy tops up the tables before each.
@@ -132,10 +134,12 @@ void fillWithRealKinds() {
 
 void gameFrameOnBusyScene(benchmark::State& state) {
     const bool fullTables = state.range(1) != 0;
+    liveEffectsWanted = fullTables ? kEffectSlots : kBusyEffects;
     benchFrames(state, state.range(0) != 0, fullTables ? &fillEveryTable : &nothingMore);
 }
 
 void gameFrameWithRealKinds(benchmark::State& state) {
+    liveEffectsWanted = kBusyEffects;
     benchFrames(state, state.range(0) != 0, &fillWithRealKinds);
 }
 

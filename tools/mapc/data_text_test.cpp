@@ -31,12 +31,14 @@ TEST(DataText, BalanceFileHoldsTheDefaultTableWhereTheReaderLooks) {
                 << "block " << block << " difficulty " << d;
 }
 
-TEST(DataText, StaffRollFitsTheRollBuffer) {
+// The roll holds 64 lines; a line runs across the screen from column 32 at 16 pixels a glyph,
+// so more than 27 characters would run off its far edge.
+TEST(DataText, StaffRollFitsTheRollAndTheScreen) {
     const auto text = lines("staff.txt");
     ASSERT_FALSE(text.empty());
     EXPECT_LE(text.size(), 64u);
     for (const std::string& line : text)
-        EXPECT_LE(line.size(), 63u) << line;
+        EXPECT_LE(line.size(), 27u) << line;
 }
 
 }  // namespace

@@ -14,9 +14,15 @@ const std::string kRunway = "loop 0 23\ncheckpoint 24\n";
 const std::string kMidBoss = "enemy 60 17 kind=190\n";
 const std::string kBoss = "enemy 140 10 kind=184\n";
 const std::string kArena = "loop 150 173\ntarget 160\nstop 180\n";
+// Stage 4: the first boss's fall lets its basin go, the second boss is met past it.
+const std::string kBasin = "loop 100 123\nloop 150 173\ntarget 160\nstop 180\n";
+const std::string kSecondBoss = "enemy 140 17 kind=233\n";
+const std::string kOrbitBoss = "enemy 140 10 kind=32\n";
 
 std::string stage(int number, const std::string& body) {
-    return "stage " + std::to_string(number) + "\nsize 260 35\nfill grass\nstart 0\n" + body;
+    const std::string surface = number >= 7 ? "deck" : "grass";  // the chip set's own
+    return "stage " + std::to_string(number) + "\nsize 260 35\nfill " + surface + "\nstart 0\n" +
+           body;
 }
 
 std::string compileError(const std::string& text) {
@@ -56,9 +62,33 @@ TEST(StageChecks, MapsThatCannotBePlayedToTheEndAreRefused) {
         {"the checkpoint off the runway's end",
          stage(1, "loop 0 23\ncheckpoint 30\n" + kMidBoss + kBoss + kArena),
          "line 6: the first checkpoint sits just past the runway (column 24)"},
+        {"a train's engine outside its layer",
+         "stage 5\nsize 260 35\nfill soil\nstart 0\nenemy 40 17 kind=188\n",
+         "line 5: a train's engine is placed with kind=36"},
         {"a loop no target lets go", stage(2, "loop 150 173\nstop 180\n"),
          "line 6: the stop lies past a loop that nothing lets go"},
-        {"a later stage's targets wait for its bosses", stage(2, kArena), ""},
+        {"stage 2's walking boss is its target", stage(2, "enemy 140 15 kind=32\n" + kArena), ""},
+        {"stage 2 without its boss", stage(2, kArena), "1 target markers for 0 placed"},
+        {"a playable stage 4", stage(4, kBasin + "enemy 90 10 kind=184\n" + kSecondBoss), ""},
+        {"stage 4's first boss past its basin",
+         stage(4, kBasin + "enemy 130 10 kind=184\n" + kSecondBoss),
+         "line 5: the boss whose fall lets this loop go"},
+        {"a boss inside its loop", stage(4, kBasin + "enemy 105 10 kind=184\n" + kSecondBoss),
+         "line 9: a boss inside a loop would come again"},
+        {"stage 4 without its second boss", stage(4, kBasin + "enemy 90 10 kind=184\n"),
+         "1 target markers for 0 placed stage targets"},
+        {"stage 7 with its keepers",
+         stage(7,
+               "checkpoint 0\nenemy 1 0 kind=3 restart\ncheckpoint 90\n"
+               "enemy 95 0 kind=3 restart\n" +
+                   kOrbitBoss + kArena),
+         ""},
+        {"a stage 7 checkpoint without its keeper",
+         stage(7,
+               "checkpoint 0\nenemy 1 0 kind=3 restart\ncheckpoint 90\n"
+               "enemy 95 0 kind=3\n" +
+                   kOrbitBoss + kArena),
+         "line 7: a checkpoint of stage 7 needs the keeper in view"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -177,24 +177,7 @@ void advanceTransform(const EnemyPart& part, BossTransformPhase phase) {
 }
 
 void stage1Boss(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            if (e.state == kStateFree) return;
-            break;
-        case kStateActive:
-            live(e);
-            break;
-        case kStateDestroyed:
-            fall(e);
-            break;
-        case kStateFallenTarget:
-            moveWithGround(e.x);
-            removeWhenAllOutside(e);
-            break;
-        default:
-            break;
-    }
+    if (!runBossStates(e, {&setUp, &live, &fall})) return;
     game.stageShared.bossTimeShared[instance(e)] = static_cast<int16_t>(e.timeLimit);
     if (e.timeLimit > 0) e.timeLimit -= 1;
 }

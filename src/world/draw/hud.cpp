@@ -6,6 +6,7 @@
 
 #include "shell/game_globals.h"
 #include "platform/platform.h"
+#include "stages/ending/staff_roll.h"
 #include "world/scoring/result_tally.h"
 #include "world/draw/text.h"
 
@@ -108,6 +109,7 @@ void drawShakeBorders() {
 void drawHud(int pauseWait) {
     if (statusShown()) drawStatusLines();
     // The ending's scrolling lines and the stage-end tally are drawn here, under the fade.
+    drawStaffRoll();
     drawResultTally();
     if (game.scene.screenFade > 0) drawDimmedSurface(game.scene.screenFade);
     if (game.scene.paused) drawPauseMenu(pauseWait);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int16_t kFlashFade = 16;
 constexpr int kSheetFrames = 8;
+constexpr double kFullSize = 1.0;  // the sprite scale is a factor, not a percentage
 
 int32_t missileImage(const Missile& m) {
     if (m.missileKind < 0 || m.missileKind > 1 || m.frame < 0 || m.frame >= kSheetFrames) return -1;
@@ -25,10 +26,11 @@ bool isVisible(const Missile& m) {
 void drawMissileImage(const Missile& m) {
     const int32_t image = missileImage(m);
     setDrawBrightness(m.brightness, m.brightness, m.brightness);
-    drawWorldSprite(image, m.x, m.y, 100.0, m.drawAngle, kRecordBlendNormal, 255, false);
+    drawWorldSprite(image, m.x, m.y, kFullSize, m.drawAngle, kRecordBlendNormal, 255, false);
     setDrawBrightness(255, 255, 255);
     if (m.hitFlash >= 1) {
-        drawWorldSprite(image, m.x, m.y, 100.0, m.drawAngle, kRecordBlendAdditive, m.hitFlash, false);
+        drawWorldSprite(image, m.x, m.y, kFullSize, m.drawAngle, kRecordBlendAdditive, m.hitFlash,
+                        false);
     }
 }
 

@@ -91,14 +91,14 @@ void paintStarField(paint::Sheet& sheet) {
     });
 }
 
-// Set 7, near layer: sparse bright stars and dust streaks over the colour key.
+// Set 7, near layer: sparse bright stars over the colour key.
 void paintStarDust(paint::Sheet& sheet) {
     const auto p = backdropPicture(7, 1);
-    paintPicture(sheet, p.cols, p.rows, [](int x, int y, int w, int h) {
+    paintPicture(sheet, p.cols, p.rows, [](int x, int y, int, int) {
+        // Stars only: the sheet keeps no alpha, so dust would be opaque blots scrolling past
+        // the player fastest, easily taken for something to dodge.
         const float s = starAt(x, y, 48, 11, 0.3f);
-        if (s > 0.35f) return Color::hex(0xfff4dc);
-        const float n = tiledFbm(float(x) * 128 / w, float(y) * 512 / h, 128, 3, 23);
-        return n > 0.78f ? Color::hex(0x4a3e66) : paint::transparent;
+        return s > 0.35f ? Color::hex(0xfff4dc) : paint::transparent;
     });
 }
 
