@@ -1,6 +1,8 @@
 // The handlers of stage 9's own kinds, which the stage handler matrix names.
 #pragma once
 
+#include <cstdint>
+
 struct Enemy;
 struct EnemyPart;
 struct EnemyBullet;
@@ -25,3 +27,17 @@ void stage9Part31(EnemyPart& part);      // 31
 // Bullet kinds.
 void stage9Shot(EnemyBullet& bullet);       // 16
 void stage9LargeShot(EnemyBullet& bullet);  // 17
+
+// A part of this stage that cannot be hit and follows its owner: set up on its first frame,
+// freed when destroyed, attached every frame; true while it is active, for its own work after.
+bool stage9FollowOwner(EnemyPart& part, double visibleMargin);
+
+// How one of the stage's flyers starts out: it heads toward -x at its speed.
+struct Stage9Flyer {
+    int16_t hitClass;
+    int16_t visibleMargin;
+    int16_t removeMargin;
+    int16_t shadowOffset;
+    double speed;
+};
+void stage9SetUpFlyer(Enemy& enemy, const Stage9Flyer& flyer);
