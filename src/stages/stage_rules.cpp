@@ -89,14 +89,25 @@ bool runBossStates(Enemy& e, const BossSteps& steps) {
         case kStateDestroyed:
             steps.fall(e);
             break;
+        case kStateDying:
+            if (steps.dying != nullptr) steps.dying(e);
+            break;
         case kStateFallenTarget:
-            moveWithGround(e.x);
-            removeWhenAllOutside(e);
+            if (steps.wreck != nullptr) {
+                steps.wreck(e);
+            } else {
+                moveWithGround(e.x);
+                removeWhenAllOutside(e);
+            }
             break;
         default:
             break;
     }
     return true;
+}
+
+void runBossFrame(Enemy& e, const BossSteps& steps) {
+    if (runBossStates(e, steps) && e.timeLimit > 0) e.timeLimit -= 1;
 }
 
 Enemy* spawnChildEnemy(int32_t kindCode, double x, double y, int32_t angle, int16_t imageIndex,

@@ -45,12 +45,18 @@ void launchStageBullet(EnemyBullet& bullet, int sound, int16_t radius);
 // A boss's life by its states: the set-up on its first frame, its active frames, its fall once
 // destroyed, and then its wreck, a fallen stage target, lying on the ground until it has
 // scrolled out of the field with its parts. False when the set-up freed it (a full part table).
+// A boss with a wreck of its own gives its frames; one that leaves a dying record behind (a
+// form that hands over to the next) gives that state's frames too.
 struct BossSteps {
     void (*setUp)(Enemy& boss);
     void (*live)(Enemy& boss);
     void (*fall)(Enemy& boss);
+    void (*wreck)(Enemy& boss) = nullptr;  // none: it lies on the ground until it is gone
+    void (*dying)(Enemy& boss) = nullptr;
 };
 bool runBossStates(Enemy& boss, const BossSteps& steps);
+// The same, and then its time limit counted down, whatever state it is in.
+void runBossFrame(Enemy& boss, const BossSteps& steps);
 
 // An enemy a handler spawns: a child in place, not a map placement (it neither enters at an
 // edge nor is placed again by its kind). nullptr when its layer is full.

@@ -242,20 +242,5 @@ int32_t stepImageToward(int32_t image, int32_t target) {
 }
 
 void stage2Boss(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            break;
-        case kStateActive:
-            live(e);
-            break;
-        case kStateDestroyed:
-            fall(e);
-            break;
-        case kStateFallenTarget:
-            settleWreck(e);
-            break;
-        default:
-            break;
-    }
+    runBossStates(e, {&setUp, &live, &fall, &settleWreck});
 }

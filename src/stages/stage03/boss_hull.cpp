@@ -227,23 +227,7 @@ void blowUpWithRunwayBoss(EnemyPart& p) {
 }
 
 void stage3Boss(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            break;
-        case kStateActive:
-            live(e);
-            break;
-        case kStateDestroyed:
-            fall(e);
-            break;
-        case kStateFallenTarget:
-            burnOut(e);
-            break;
-        default:
-            break;
-    }
-    if (e.timeLimit > 0) e.timeLimit -= 1;
+    runBossFrame(e, {&setUp, &live, &fall, &burnOut});
 }
 
 // The two treads, three times their size; they run with the ground the boss covers.

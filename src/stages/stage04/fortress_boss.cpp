@@ -198,7 +198,7 @@ void releaseBasinLoop() {
 }
 
 void stage4FloatingFortress(Enemy& e) {
-    runNavalBossStates(e, {&setUp, &fight, &startSinking, &sink});
+    runBossFrame(e, {&setUp, &fight, &startSinking, &sink});
 }
 
 void stage4FortressHull(EnemyPart& p) {

@@ -221,5 +221,5 @@ void followHydrofoilLook(EnemyPart& p, double ownScale) {
 }
 
 void stage4Hydrofoil(Enemy& e) {
-    runNavalBossStates(e, {&setUp, &fly, &shotDown, &fall});
+    runBossFrame(e, {&setUp, &fly, &shotDown, &fall});
 }

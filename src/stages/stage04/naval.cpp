@@ -56,27 +56,6 @@ bool hullGunsFree(const EnemyPart& p, int32_t firstPhase, int32_t lastPhase) {
            hull->workInt1 >= firstPhase && hull->workInt1 <= lastPhase;
 }
 
-void runNavalBossStates(Enemy& e, const NavalBossSteps& steps) {
-    switch (e.state) {
-        case kStateSpawned:
-            steps.setUp(e);
-            if (e.state == kStateFree) return;
-            break;
-        case kStateActive:
-            steps.live(e);
-            break;
-        case kStateDestroyed:
-            steps.fall(e);
-            break;
-        case kStateFallenTarget:
-            steps.wreck(e);
-            break;
-        default:
-            break;
-    }
-    if (e.timeLimit > 0) e.timeLimit -= 1;
-}
-
 double aimAtShip(double x, double y) {
     return aimAngle(x, y, game.ship.playerX, game.ship.playerY);
 }

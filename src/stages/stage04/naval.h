@@ -55,15 +55,6 @@ int fanWidth(int base, int32_t rank);
 // yet up and its phase within first..last.
 int32_t hullPhase(const EnemyPart& part, int32_t absent);
 bool hullGunsFree(const EnemyPart& part, int32_t firstPhase, int32_t lastPhase);
-// A boss's states: set up on its first frame, its life, its fall (one frame) and its wreck (the
-// fallen-target state), then its time limit counted down, in every state.
-struct NavalBossSteps {
-    void (*setUp)(Enemy&);
-    void (*live)(Enemy&);
-    void (*fall)(Enemy&);
-    void (*wreck)(Enemy&);
-};
-void runNavalBossStates(Enemy& boss, const NavalBossSteps& steps);
 // The bearing from a point to the ship.
 double aimAtShip(double x, double y);
 // A part's muzzle: `reach` ahead of it along its drawAngle.

@@ -166,5 +166,5 @@ int32_t firingPhase(const EnemyPart& p) {
 }
 
 void stage5Boss(Enemy& e) {
-    if (runBossStates(e, {&setUp, &live, &fall}) && e.timeLimit > 0) e.timeLimit -= 1;
+    runBossFrame(e, {&setUp, &live, &fall});
 }

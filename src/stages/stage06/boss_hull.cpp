@@ -211,21 +211,5 @@ void keepWreckOnHull(EnemyPart& p, int32_t wreckImage) {
 }
 
 void stage6Boss(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            break;
-        case kStateActive:
-            fly(e);
-            break;
-        case kStateDestroyed:
-            shotDown(e);
-            break;
-        case kStateFallenTarget:
-            fall(e);
-            break;
-        default:
-            break;
-    }
-    if (e.timeLimit > 0) e.timeLimit -= 1;
+    runBossFrame(e, {&setUp, &fly, &shotDown, &fall});
 }

@@ -163,28 +163,17 @@ void sink(Enemy& e) {
     if (e.workInt2 >= kSinkFrames) e.state = kStateFree;
 }
 
+// Its active frames: the fight while its time lasts, then the way out.
+void flyOrWithdraw(Enemy& e) {
+    if (e.timeLimit == 0) {
+        withdraw(e);
+    } else {
+        fly(e);
+    }
+}
+
 }  // namespace
 
 void stage7Boss(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            break;
-        case kStateActive:
-            if (e.timeLimit == 0) {
-                withdraw(e);
-            } else {
-                fly(e);
-            }
-            break;
-        case kStateDestroyed:
-            fall(e);
-            break;
-        case kStateFallenTarget:
-            sink(e);
-            break;
-        default:
-            break;
-    }
-    if (e.timeLimit > 0) e.timeLimit -= 1;
+    runBossFrame(e, {&setUp, &flyOrWithdraw, &fall, &sink});
 }

@@ -128,28 +128,18 @@ void burnAndSink(Enemy& e) {
     e.state = kStateFree;
 }
 
+// Shot down it counts as fallen at once, and burns as it sinks.
+void shotDown(Enemy& e) {
+    explodeLarge(true, true, e.x, e.y, kEffectLayer);
+    e.hitClass = 0;
+    e.workInt2 = 0;
+    e.state = kStateFallenTarget;
+}
+
 }  // namespace
 
 void stage9Boss(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            break;
-        case kStateActive:
-            live(e);
-            break;
-        case kStateDestroyed:
-            explodeLarge(true, true, e.x, e.y, kEffectLayer);
-            e.hitClass = 0;
-            e.workInt2 = 0;
-            e.state = kStateFallenTarget;
-            break;
-        case kStateFallenTarget:
-            burnAndSink(e);
-            break;
-        default:
-            break;
-    }
+    runBossStates(e, {&setUp, &live, &shotDown, &burnAndSink});
 }
 
 int32_t stage9BossPhase(const EnemyPart& p) {

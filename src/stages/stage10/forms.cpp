@@ -225,31 +225,17 @@ void burnOut(Enemy& e) {
     }
 }
 
-void runForm(Enemy& e) {
-    switch (e.state) {
-        case kStateSpawned:
-            setUp(e);
-            break;
-        case kStateActive:
-            if (e.timeLimit == 0) {
-                withdraw(e);
-            } else {
-                fly(e);
-            }
-            break;
-        case kStateDestroyed:
-            fall(e);
-            break;
-        case kStateDying:
-            drift(e);
-            break;
-        case kStateFallenTarget:
-            burnOut(e);
-            break;
-        default:
-            break;
+// Its active frames: the fight while its time lasts, then the way out.
+void flyOrWithdraw(Enemy& e) {
+    if (e.timeLimit == 0) {
+        withdraw(e);
+    } else {
+        fly(e);
     }
-    if (e.timeLimit > 0) e.timeLimit -= 1;
+}
+
+void runForm(Enemy& e) {
+    runBossFrame(e, {&setUp, &flyOrWithdraw, &fall, &burnOut, &drift});
 }
 
 }  // namespace
