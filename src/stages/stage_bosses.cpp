@@ -2,7 +2,10 @@
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_actions.h"
+#include "enemies/enemy_part.h"
+#include "enemies/part_lists.h"
 #include "shell/game_globals.h"
+#include "stages/stage_rules.h"
 #include "world/math/stepping.h"
 
 namespace {
@@ -60,4 +63,18 @@ void stopThenLeave(Enemy& e) {
         e.speed = approach(e.speed, kBrake, kLeavingSpeed);
         e.direction = 512.0;
     }
+}
+
+int32_t thirdsLost(int64_t hitPoints, int64_t maxHitPoints) {
+    if (hitPoints * 3 > maxHitPoints * 2) return 0;
+    return hitPoints * 3 > maxHitPoints ? 1 : 2;
+}
+
+void enterBossPhase(Enemy& e, int32_t phase, int stageSound, int16_t shakeFrames) {
+    e.workInt1 = phase;
+    e.workInt2 = 0;
+    requestStageSound(stageSound);
+    forEachListedPart(e, [&](EnemyPart& p) {
+        if (p.owner == e.slotIndex) p.shakeTimer = shakeFrames;
+    });
 }

@@ -31,6 +31,14 @@ constexpr int16_t kBossStopping = 100;
 constexpr int16_t kBossLeaving = 101;
 void stopThenLeave(Enemy& boss);
 
+// How far a fight has worn a boss (or its core) down: 0 above two thirds of its hit points, 1
+// above one third, 2 from there on. Bosses change their attack at those marks.
+int32_t thirdsLost(int64_t hitPoints, int64_t maxHitPoints);
+
+// A phase change shown: the phase in workInt1, its frames counted from 0 in workInt2, the
+// stage sound and every part the boss owns shaking for the given frames.
+void enterBossPhase(Enemy& boss, int32_t phase, int stageSound, int16_t shakeFrames);
+
 // A boss's first lines: stage target and time limit first, then, when the record itself ends
 // the fight, its hit points and score from the base. Returns the row (nullptr: no boss).
 const StageBoss* setUpBoss(Enemy& boss);

@@ -110,8 +110,9 @@ void enterPhase(Enemy& e, RunwayBossPhase phase) {
 }
 
 void followHitPoints(Enemy& e) {
-    if (e.workInt1 == kSiege && e.hitPoints * 3 <= e.maxHitPoints * 2) enterPhase(e, kExposed);
-    if (e.workInt1 == kExposed && e.hitPoints * 3 <= e.maxHitPoints) enterPhase(e, kRampage);
+    const int32_t lost = thirdsLost(e.hitPoints, e.maxHitPoints);
+    if (e.workInt1 == kSiege && lost >= 1) enterPhase(e, kExposed);
+    if (e.workInt1 == kExposed && lost >= 2) enterPhase(e, kRampage);
     if (e.workInt1 != kSiege && e.workInt2 < kPhaseLull)
         e.hitPoints = std::max(e.hitPoints, static_cast<int32_t>(e.workReal1));
     e.workInt2 += 1;

@@ -159,8 +159,9 @@ void fly(Enemy& e) {
         return;
     }
     if (e.timeLimit == 0 && e.workInt1 != kClimbingAway) enterPhase(e, kClimbingAway);
-    if (e.workInt1 == kStrafing && e.hitPoints * 3 <= e.maxHitPoints * 2) enterPhase(e, kIonStorm);
-    if (e.workInt1 == kIonStorm && e.hitPoints * 3 <= e.maxHitPoints) enterPhase(e, kAfterburner);
+    const int32_t lost = thirdsLost(e.hitPoints, e.maxHitPoints);
+    if (e.workInt1 == kStrafing && lost >= 1) enterPhase(e, kIonStorm);
+    if (e.workInt1 == kIonStorm && lost >= 2) enterPhase(e, kAfterburner);
     if (e.workInt1 != kClimbingAway) keepStageLoop(kJetLoopSound);
     switch (e.workInt1) {
         case kStrafing:

@@ -82,9 +82,8 @@ void setUp(Enemy& e) {
 int32_t phaseByCore(const Enemy& e) {
     const EnemyPart* core = listedPart(e, PartList::Over, kCoreEntry);
     if (core == nullptr || core->maxHitPoints <= 0) return kRailCannon;
-    if (core->hitPoints > core->maxHitPoints * 2 / 3) return kEscort;
-    if (core->hitPoints > core->maxHitPoints / 3) return kBroadside;
-    return kRailCannon;
+    constexpr int32_t kPhaseByThirds[] = {kEscort, kBroadside, kRailCannon};
+    return kPhaseByThirds[thirdsLost(core->hitPoints, core->maxHitPoints)];
 }
 
 void announce(Enemy& e) {

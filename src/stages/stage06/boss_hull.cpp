@@ -107,9 +107,8 @@ void shakeParts(Enemy& e) {
 
 // Two thirds and one third of its hit points open the next phase.
 void advancePhase(Enemy& e) {
-    const int32_t wanted = e.hitPoints * 3 <= e.maxHitPoints       ? kCoreBared
-                           : e.hitPoints * 3 <= e.maxHitPoints * 2 ? kWingsOpen
-                                                                   : kGunline;
+    constexpr int32_t kPhaseByThirds[] = {kGunline, kWingsOpen, kCoreBared};
+    const int32_t wanted = kPhaseByThirds[thirdsLost(e.hitPoints, e.maxHitPoints)];
     e.workInt2 += 1;
     if (wanted <= e.workInt1) return;
     e.workInt1 = wanted;

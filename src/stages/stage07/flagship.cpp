@@ -78,20 +78,14 @@ void setUp(Enemy& e) {
 }
 
 void changePhase(Enemy& e, int32_t phase) {
-    e.workInt1 = phase;
-    e.workInt2 = 0;
-    requestStageSound(kDockingSound);
-    forEachListedPart(e, [&](EnemyPart& p) {
-        if (p.owner == e.slotIndex) p.shakeTimer = kShudderFrames;
-    });
+    enterBossPhase(e, phase, kDockingSound, kShudderFrames);
 }
 
 // Its hit points set the phase: at two thirds the beam, at one third the last stand.
 void followHitPoints(Enemy& e) {
-    const int64_t hp = e.hitPoints;
-    const int64_t max = e.maxHitPoints;
-    if (e.workInt1 == kBroadsides && hp * 3 <= max * 2) changePhase(e, kBeamSweeps);
-    if (e.workInt1 == kBeamSweeps && hp * 3 <= max) changePhase(e, kLastStand);
+    const int32_t lost = thirdsLost(e.hitPoints, e.maxHitPoints);
+    if (e.workInt1 == kBroadsides && lost >= 1) changePhase(e, kBeamSweeps);
+    if (e.workInt1 == kBeamSweeps && lost >= 2) changePhase(e, kLastStand);
 }
 
 double swingAt(const Enemy& e, double amplitude, int32_t rate) {

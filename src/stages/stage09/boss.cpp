@@ -74,8 +74,8 @@ void setUp(Enemy& e) {
 
 int32_t phaseForHitPoints(const Enemy& e) {
     if (e.maxHitPoints <= 0) return kStage9NeedleFans;
-    if (e.hitPoints * 3 > e.maxHitPoints * 2) return kStage9NeedleFans;
-    return e.hitPoints * 3 > e.maxHitPoints ? kStage9OrbRings : kStage9Spirals;
+    constexpr int32_t kPhaseByThirds[] = {kStage9NeedleFans, kStage9OrbRings, kStage9Spirals};
+    return kPhaseByThirds[thirdsLost(e.hitPoints, e.maxHitPoints)];
 }
 
 void changePhaseWhenHurt(Enemy& e) {

@@ -136,19 +136,13 @@ void setUp(Enemy& e) {
 }
 
 void changePhase(Enemy& e, int32_t phase) {
-    e.workInt1 = phase;
-    e.workInt2 = 0;
-    requestStageSound(kJoinSound);
-    forEachListedPart(e, [&](EnemyPart& p) {
-        if (p.owner == e.slotIndex) p.shakeTimer = kShudderFrames;
-    });
+    enterBossPhase(e, phase, kJoinSound, kShudderFrames);
 }
 
 void followHitPoints(Enemy& e) {
-    const int64_t hp = e.hitPoints;
-    const int64_t max = e.maxHitPoints;
-    if (e.workInt1 == kOpening && hp * 3 <= max * 2) changePhase(e, kPressing);
-    if (e.workInt1 == kPressing && hp * 3 <= max) changePhase(e, kDesperate);
+    const int32_t lost = thirdsLost(e.hitPoints, e.maxHitPoints);
+    if (e.workInt1 == kOpening && lost >= 1) changePhase(e, kPressing);
+    if (e.workInt1 == kPressing && lost >= 2) changePhase(e, kDesperate);
 }
 
 void fly(Enemy& e) {
