@@ -13,6 +13,7 @@
 #include "shell/game_globals.h"
 #include "world/map/map_cells.h"
 #include "world/math/trig_tables.h"
+#include "world/math/stepping.h"
 #include "world/scoring/balance_formulas.h"
 
 namespace {
@@ -67,15 +68,41 @@ void moveWithGround(double& x) {
     x += game.map.scrollSpeed;
 }
 
-void launchStageBullet(EnemyBullet& b, int sound, int16_t radius) {
+namespace {
+
+// The speed a stage bullet is fired at, scaled by the difficulty and the current rank.
+double stageBulletSpeed(const EnemyBullet& b) {
     constexpr int32_t kFollowsRank = 100;
-    b.speed = 2.0 * bulletSpeed(b.speed, kFollowsRank, game.play.values.rank);
-    velocityFromHeading(b.direction, b.speed, b.velocityX, b.velocityY);
+    return 2.0 * bulletSpeed(b.speed, kFollowsRank, game.play.values.rank);
+}
+
+void armStageBullet(EnemyBullet& b, int sound, int16_t radius) {
     requestEffect(sound);
     b.hitRadius[0] = radius;
     b.hitOffsetX[0] = 0;
     b.hitOffsetY[0] = 0;
     b.state = kStateActive;
+}
+
+}  // namespace
+
+void launchStageBullet(EnemyBullet& b, int sound, int16_t radius) {
+    b.speed = stageBulletSpeed(b);
+    velocityFromHeading(b.direction, b.speed, b.velocityX, b.velocityY);
+    armStageBullet(b, sound, radius);
+}
+
+void launchGatheringBullet(EnemyBullet& b, int sound, int16_t radius, double launchShare) {
+    b.workReal1 = stageBulletSpeed(b);
+    b.speed = b.workReal1 * launchShare;
+    armStageBullet(b, sound, radius);
+}
+
+void flyGatheringBullet(EnemyBullet& b, double speedStep) {
+    b.speed = approach(b.speed, speedStep, b.workReal1);
+    velocityFromHeading(b.direction, b.speed, b.velocityX, b.velocityY);
+    b.x += b.velocityX;
+    b.y += b.velocityY;
 }
 
 bool runBossStates(Enemy& e, const BossSteps& steps) {

@@ -41,6 +41,10 @@ void moveWithGround(double& x);
 // A stage bullet's first frame: its speed scaled by the difficulty and the current rank, its
 // velocity along its heading, its firing sound and one hit circle at its centre.
 void launchStageBullet(EnemyBullet& bullet, int sound, int16_t radius);
+// The same for a bullet that leaves the muzzle at a share of that speed and gathers speed: its
+// full speed is kept in workReal1, and each active frame adds up to speedStep to its speed.
+void launchGatheringBullet(EnemyBullet& bullet, int sound, int16_t radius, double launchShare);
+void flyGatheringBullet(EnemyBullet& bullet, double speedStep);
 
 // A boss's life by its states: the set-up on its first frame, its active frames, its fall once
 // destroyed, and then its wreck, a fallen stage target, lying on the ground until it has
