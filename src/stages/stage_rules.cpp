@@ -12,8 +12,8 @@
 #include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "world/map/map_cells.h"
-#include "world/math/trig_tables.h"
 #include "world/math/stepping.h"
+#include "world/math/trig_tables.h"
 #include "world/scoring/balance_formulas.h"
 
 namespace {

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kShotSound = 19;
-constexpr double kLaunchShare = 0.4;   // of its full speed as it leaves the muzzle
+constexpr double kLaunchShare = 0.4;    // of its full speed as it leaves the muzzle
 constexpr double kGatherFrames = 32.0;  // to reach full speed
 constexpr int16_t kRadius = 5;
 constexpr int32_t kFirstFlightImage = 4;
