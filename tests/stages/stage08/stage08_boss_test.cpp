@@ -141,7 +141,8 @@ TEST_F(Stage8BossTest, CoreShotOutBringsTheBossDown) {
     placeShot(0, core.x, core.y, 10);
     frame();
     resetShots();
-    frame();
+    frame();  // the core passes its destruction on
+    frame();  // which the hull then takes
     EXPECT_GE(game.play.values.score, score);
     EXPECT_EQ(boss.state, 5);
     EXPECT_EQ(boss.imageIndex, 1);
