@@ -29,7 +29,7 @@ constexpr int kBossKind = 24;
 constexpr int kDecorationLayer = 6;
 constexpr int kCentreRow = 17;  // rows from here on lie on or below the field's centre line
 // The stages whose bosses stand in their maps; the others are checked as theirs arrive.
-constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4, 5, 6, 7, 9, 10};
+constexpr int kStagesWithTheirCast[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr int kOrbitKeeperCode = 3;  // layer 0, stage kind 27
 
 // A loop that a boss's fall lets go, rather than the stage end: stage 4's basin, which the
