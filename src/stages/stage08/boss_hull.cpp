@@ -94,10 +94,9 @@ void enterPhase(Enemy& e, BorerPhase phase, const EnemyPart& core) {
 void followCore(Enemy& e) {
     EnemyPart* core = listedPart(e, PartList::Over, kBorerCoreEntry);
     if (core == nullptr || core->state != kStateActive) return;
-    if (e.workInt1 == kGrinding && core->hitPoints * 3 <= core->maxHitPoints * 2)
-        enterPhase(e, kQuarrying, *core);
-    if (e.workInt1 == kQuarrying && core->hitPoints * 3 <= core->maxHitPoints)
-        enterPhase(e, kFurnace, *core);
+    const int32_t lost = thirdsLost(core->hitPoints, core->maxHitPoints);
+    if (e.workInt1 == kGrinding && lost >= 1) enterPhase(e, kQuarrying, *core);
+    if (e.workInt1 == kQuarrying && lost >= 2) enterPhase(e, kFurnace, *core);
     if (e.workInt1 != kGrinding && e.workInt2 < kBorerLull)
         core->hitPoints = std::max(core->hitPoints, static_cast<int32_t>(e.workReal1));
 }
@@ -174,6 +173,5 @@ void blowUpWithBorer(EnemyPart& p) {
 }
 
 void stage8Boss(Enemy& e) {
-    if (!runBossStates(e, kBorerSteps)) return;
-    if (e.timeLimit > 0) e.timeLimit -= 1;
+    runBossFrame(e, kBorerSteps);
 }
