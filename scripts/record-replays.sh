@@ -34,7 +34,7 @@ runs=(
   "stage6_normal 6 6 NORMAL"
   "stage7_normal 7 7 NORMAL 0:3:0:3:1:3"
   "stage8_normal 8 8 NORMAL"
-  "stage09_normal 9 9 NORMAL"
+  "stage9_normal 9 9 NORMAL"
   "stage10_normal 10 10 NORMAL 0:3:0:3:1:3"
 )
 
