@@ -13,9 +13,10 @@ struct EnemyPart;
 
 namespace stage10 {
 
-// Kind codes of the forms that follow (drawn on the bosses' layer) and of the music cue.
-constexpr int32_t kCoreCode = 34;      // enemy 26
-constexpr int32_t kLastFormCode = 38;  // enemy 30
+// Kind codes of the forms that follow and of the music cue. The forms fly in layer 4, over the
+// core chamber's floor: in a low layer the chamber's tiles would hide them.
+constexpr int32_t kCoreCode = 186;      // enemy 26
+constexpr int32_t kLastFormCode = 190;  // enemy 30
 constexpr int32_t kMusicCueCode = 87;
 constexpr int16_t kLastBossTune = 2;  // the third track of the stage's music set
 

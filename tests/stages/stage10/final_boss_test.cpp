@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t kBaseCode = 32;      // layer 1, kind 24
-constexpr int32_t kLastFormCode = 38;  // layer 1, kind 30
+constexpr int32_t kBaseCode = 184;      // layer 4, kind 24
+constexpr int32_t kLastFormCode = 190;  // layer 4, kind 30
 constexpr int32_t kThreeMinutes = 10800;
 constexpr int kBossLayer = 1;
 
@@ -67,6 +67,13 @@ TEST_F(Stage10BossTest, EachFormFallsIntoTheNext) {
         frame();
         Enemy* form = find(f.kind);
         ASSERT_NE(form, nullptr) << "kind " << f.kind;
+        if (f.kind == 30) {
+            // The core's fall cued the last-boss tune; the cue, a layer below the forms, took
+            // up its track in this frame.
+            const Enemy* cue = find(23);
+            ASSERT_NE(cue, nullptr);
+            EXPECT_EQ(cue->workShort, 2);
+        }
         // A later form may have run its first frame in the frame it was spawned.
         EXPECT_GE(form->timeLimit, kThreeMinutes - 2) << "kind " << f.kind;
         EXPECT_EQ(form->scoreValue, f.score) << "kind " << f.kind;
@@ -82,11 +89,6 @@ TEST_F(Stage10BossTest, EachFormFallsIntoTheNext) {
         if (f.kind == 30) {
             EXPECT_EQ(form->state, kStateFallenTarget);
             continue;
-        }
-        if (f.kind == 26) {
-            const Enemy* cue = find(23);
-            ASSERT_NE(cue, nullptr);
-            EXPECT_EQ(cue->workShort, 2);  // the last-boss tune
         }
         const Enemy* next = find(f.kind == 24 ? 26 : 30);
         ASSERT_NE(next, nullptr);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr Tap kSkipLogoAndIntro = {kKeyReturn, 160};
-constexpr int32_t kBaseCode = 32;  // layer 1, kind 24
+constexpr int32_t kBaseCode = 184;  // layer 4, kind 24
 
 class Stage10IntoEndingTest : public MenuSceneTest {
 protected:
