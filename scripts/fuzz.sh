@@ -2,7 +2,7 @@
 # Builds libFuzzer targets with clang in build-fuzz and runs each for a bounded time. Every
 # tools/fuzz_* folder is a target: the stage-map reader (fuzz_fmf), the readers of the
 # player's own files (fuzz_replay, fuzz_save_slot, fuzz_options) and of the data tree's text
-# files (fuzz_balance).
+# files (fuzz_balance, fuzz_staff).
 # usage: scripts/fuzz.sh [SECONDS EACH] [TARGET ...]   (default 20 s, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +22,7 @@ cmake --build "$dir" -j 2 --target "${targets[@]}"
 
 # Longer inputs than these only make the runs slower.
 declare -A max_len=([fuzz_fmf]=4096 [fuzz_replay]=4096 [fuzz_save_slot]=512 [fuzz_options]=1024
-                    [fuzz_balance]=2048)
+                    [fuzz_balance]=2048 [fuzz_staff]=8192)
 for target in "${targets[@]}"; do
   # New inputs go to a scratch corpus; the checked-in seeds stay untouched. The paths are
   # absolute: the file readers' targets work inside scratch folders of their own.

@@ -9,6 +9,7 @@
 #include "shell/game_globals.h"
 #include "stages/ending/ending.h"
 #include "stages/ending/staff_roll.h"
+#include "stages/ending/staff_text.h"
 #include "stages/stage_rules.h"
 #include "world/math/random.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
 #include "shell/game_globals.h"
 #include "world/draw/text.h"
 
@@ -29,20 +28,6 @@ int lineRow(int line, int position) {
 }
 
 }  // namespace
-
-int16_t readStaffText(const char* path, StaffRoll& r) {
-    r.staffLineCount = 0;
-    const int file = openFile(path);
-    if (file == -1) return 0;
-    int16_t count = 0;
-    while (count < kStaffLines &&
-           readLine(r.staffLines[count], kStaffLineBytes, file) != -1) {
-        count += 1;
-    }
-    closeFile(file);
-    r.staffLineCount = count;
-    return count;
-}
 
 void drawStaffRoll() {
     const StaffRoll& r = roll();

@@ -8,6 +8,7 @@
 #include "enemies/enemy_world.h"
 #include "stages/ending/ending.h"
 #include "stages/ending/staff_roll.h"
+#include "stages/ending/staff_text.h"
 #include "world/map/map_spawn.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/temp_game_folder.h"
-#include "stages/ending/staff_roll.h"
+#include "stages/ending/staff_text.h"
 
 namespace {
 

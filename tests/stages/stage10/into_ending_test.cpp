@@ -9,7 +9,7 @@
 #include "platform/keycodes.h"
 #include "shell/game_globals.h"
 #include "shell/program.h"
-#include "stages/ending/staff_roll.h"
+#include "stages/ending/staff_text.h"
 #include "stages/stage_rules.h"
 #include "world/map/map_files.h"
 
