@@ -72,7 +72,8 @@ using ImageTree = HeadlessPlatformTest;
 // size; the file itself is exactly as large as the largest cut made of it.
 TEST_F(ImageTree, EveryManifestLoadSucceedsAndFilesHaveTheirLargestCutSize) {
     const std::string game = KORVANTH_GAME_DIR;
-    if (!std::filesystem::exists(game + "/data")) GTEST_SKIP() << "no data tree in this build";
+    if (!std::filesystem::exists(std::filesystem::path(game) / "data"))
+        GTEST_SKIP() << "no data tree in this build";
     std::map<std::string, std::pair<int, int>> largest;
     for (const ListedSheet& e : allSheets()) {
         const ImageSheet& s = e.sheet;
