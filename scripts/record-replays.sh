@@ -20,7 +20,7 @@ source scripts/game-folder.sh
 runner=build/bin/korvanth-runner
 
 # NAME, FIRST STAGE, LAST STAGE, DIFFICULTY[, LOADOUT]: a game the pilot plays from the first
-# stage through the last. A first stage of 1 is a new game, recorded by the game itself as a
+# stage through the last (11: through the ending and its staff roll to the game-end screen). A first stage of 1 is a new game, recorded by the game itself as a
 # replay file; above 1 it is a practice game of that stage with the practice screen's LOADOUT
 # (RANK:BOMBS:LEFTKIND:LEFTLEVEL:RIGHTKIND:RIGHTLEVEL, default 0:3:0:0:0:0), which the runner
 # records in the same layout and plays back itself: its .expect keeps the start in a line
@@ -36,6 +36,7 @@ runs=(
   "stage8_normal 8 8 NORMAL"
   "stage9_normal 9 9 NORMAL"
   "stage10_normal 10 10 NORMAL 0:3:0:3:1:3"
+  "whole_game_normal 1 11 NORMAL"
 )
 
 if [ "${1:-}" = --pilot ]; then

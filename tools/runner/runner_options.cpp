@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "stages/stage_dispatch.h"
+
 namespace {
 using OptionHandler = bool (*)(const std::string& value, RunnerOptions& options,
                                std::string& error);
@@ -108,8 +110,8 @@ bool setStage(const std::string& value, RunnerOptions& options, std::string& err
 }
 
 bool setLastStage(const std::string& value, RunnerOptions& options, std::string& error) {
-    if (parseInRange(value, 1, 10, options.lastStage)) return true;
-    error = "--last-stage needs a stage 1..10, not '" + value + "'";
+    if (parseInRange(value, 1, kLastStage, options.lastStage)) return true;
+    error = "--last-stage needs a stage 1..10 or 11 (the ending), not '" + value + "'";
     return false;
 }
 
@@ -259,7 +261,8 @@ const char* runnerUsage() {
            "  --stage N          the pilot's first stage (default 1, a new game; above 1 a\n"
            "                     practice game of that stage); with --replay, the stage of a\n"
            "                     practice record, played with the same --loadout\n"
-           "  --last-stage M     the pilot plays on through stage M (default: the first)\n"
+           "  --last-stage M     the pilot plays on through stage M (default: the first);\n"
+           "                     11 plays on through the ending to the game-end screen\n"
            "  --difficulty D     0..3 or EASY, NORMAL, HARD, INSANE (default NORMAL)\n"
            "  --loadout R:B:LK:LL:RK:RL\n"
            "                     a practice game's rank setting, bombs, and left and right\n"
