@@ -22,7 +22,7 @@ TEST_F(ReplayFilesTest, ASavedReplayIsTheWholeBufferAndReadsBackWhole) {
     game.replay.replayBuffer[0] = 1;
     ASSERT_TRUE(writeReplayFile());
     const char* name = "NORMAL-001234567pts.rpy";
-    EXPECT_EQ(std::filesystem::file_size(std::string("replay/") + name), 512000u);
+    EXPECT_EQ(std::filesystem::file_size(std::filesystem::path("replay") / name), 512000u);
 
     const ReplayState written = game.replay;
     resetGameState();
