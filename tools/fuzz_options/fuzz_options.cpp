@@ -1,26 +1,16 @@
 // libFuzzer target: the option reader over option and record files of any content. The input
 // is cut at each 0xFF byte into the contents of the files in reading order; whatever they hold,
 // every option and record ends inside the range the game can use.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "input/buttons.h"
 #include "persist/option_files.h"
-#include "platform/game_folders.h"
+#include "fuzz_game_folder.h"
 #include "shell/game_globals.h"
-
-// The game's files lie in the current folder, as in a portable copy of the game.
-bool gameFilePath(const char* gamePath, char* out, size_t size) {
-    const int length = std::snprintf(out, size, "%s", gamePath);
-    return length >= 0 && static_cast<size_t>(length) < size;
-}
 
 namespace {
 
@@ -32,22 +22,10 @@ constexpr const char* kFiles[] = {
     "Option/score0.dat",   "Option/start0.dat",      "Option/start1.dat",   "Option/savess.dat"};
 constexpr int kFileCount = sizeof kFiles / sizeof kFiles[0];
 
-// The files live in a folder of this process's own, made once and removed at the exit.
-char scratch[] = "/tmp/korvanth_fuzz_options_XXXXXX";
-
-void removeScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-}
-
 }  // namespace
 
-// Before any input is read: the corpus paths must be given as absolute paths.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!mkdtemp(scratch)) std::abort();
-    std::filesystem::create_directories(std::filesystem::path(scratch) / "Option");
-    if (chdir(scratch) != 0) std::abort();
-    std::atexit(removeScratchFolder);
+    enterScratchGameFolder("Option");
     return 0;
 }
 

@@ -1,46 +1,24 @@
 // libFuzzer target: the staff text reader over "data/end/staff.txt" of any content. Whatever
 // the file holds, at most 64 lines are read, every line is a zero-terminated text of at most
 // 63 bytes, and reading the same file again gives the same roll.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
-#include "platform/game_folders.h"
+#include "fuzz_game_folder.h"
 #include "stages/ending/staff_text.h"
 
-// The game's files lie in the current folder, as in a portable copy of the game.
-bool gameFilePath(const char* gamePath, char* out, size_t size) {
-    const int length = std::snprintf(out, size, "%s", gamePath);
-    return length >= 0 && static_cast<size_t>(length) < size;
-}
-
 namespace {
-
-// The file lives in a folder of this process's own, made once and removed at the exit.
-char scratch[] = "/tmp/korvanth_fuzz_staff_XXXXXX";
-
-void removeScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-}
 
 StaffRoll first;
 StaffRoll second;
 
 }  // namespace
 
-// Before any input is read: the corpus paths must be given as absolute paths.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!mkdtemp(scratch)) std::abort();
-    std::filesystem::create_directories(std::filesystem::path(scratch) / "data" / "end");
-    if (chdir(scratch) != 0) std::abort();
-    std::atexit(removeScratchFolder);
+    enterScratchGameFolder("data/end");
     return 0;
 }
 
