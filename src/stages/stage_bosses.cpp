@@ -4,6 +4,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_part.h"
 #include "enemies/part_lists.h"
+#include "enemies/part_operations.h"
 #include "shell/game_globals.h"
 #include "stages/stage_rules.h"
 #include "world/math/stepping.h"
@@ -48,6 +49,14 @@ const StageBoss* setUpBoss(Enemy& e) {
     e.timeLimit = boss->timeLimit;
     if (boss->corePartKind == kBossRecordEndsFight)
         setEnemyHitPoints(e.rankAtSpawn, e, boss->hitPointBase);
+    return boss;
+}
+
+const StageBoss* setUpBossCore(EnemyPart& core, int32_t bossKind) {
+    const StageBoss* boss = stageBoss(game.play.stage, bossKind);
+    if (boss == nullptr) return nullptr;
+    setPartHitPoints(core.rankAtSpawn, core, boss->hitPointBase);
+    core.ownHitPoints = 1;
     return boss;
 }
 

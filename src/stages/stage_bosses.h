@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct Enemy;
+struct EnemyPart;
 
 constexpr int32_t kBossRecordEndsFight = -1;
 
@@ -42,3 +43,7 @@ void enterBossPhase(Enemy& boss, int32_t phase, int stageSound, int16_t shakeFra
 // A boss's first lines: stage target and time limit first, then, when the record itself ends
 // the fight, its hit points and score from the base. Returns the row (nullptr: no boss).
 const StageBoss* setUpBoss(Enemy& boss);
+// The part whose fall ends the fight of boss kind `bossKind` in the current stage (its row's
+// core): hit points of its own, from the row's base. Returns the row (nullptr: no boss, and the
+// part is left as it was).
+const StageBoss* setUpBossCore(EnemyPart& core, int32_t bossKind);

@@ -20,7 +20,8 @@ enum WalkerBossStage : int32_t {
 constexpr int16_t kRidingIn = 0;
 constexpr int16_t kWalking = 1;  // then kBossStopping and kBossLeaving once its time is up
 
-// The part kinds of the boss.
+// The boss's own enemy kind, and the kinds of its parts.
+constexpr int32_t kWalkerBossKind = 24;
 constexpr int32_t kBossLegKind = 24;
 constexpr int32_t kBossPodKind = 25;
 constexpr int32_t kBossTwinGunKind = 26;

@@ -12,6 +12,7 @@
 #include "shell/game_globals.h"
 #include "stages/stage02/boss.h"
 #include "stages/stage02/stage02.h"
+#include "stages/stage_bosses.h"
 #include "stages/stage_rules.h"
 #include "world/effects/effects_explosions.h"
 #include "world/math/angles.h"
@@ -34,12 +35,11 @@ int16_t bearingToPlayer(const EnemyPart& p) {
 // workInt2; while either runs it holds its heading.
 
 void setUpCore(EnemyPart& p) {
-    setPartHitPoints(p.rankAtSpawn, p, 13600);
+    setUpBossCore(p, kWalkerBossKind);
     const HitCircle circles[] = {{48, 0, 0}, {32, 0, -48}, {32, 0, 48}, {32, -48, 0}};
     setHitCircles(p, circles);
     p.visibleMargin = 96.0;
     p.hitClass = 3;
-    p.ownHitPoints = 1;
     p.state = kStateActive;
 }
 

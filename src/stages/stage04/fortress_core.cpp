@@ -48,11 +48,9 @@ bool coreIsOpen(const EnemyPart& p) {
 }
 
 void setUpCore(EnemyPart& p) {
-    const StageBoss* boss = stageBoss(4, kFortressKind);
-    setPartHitPoints(p.rankAtSpawn, p, boss != nullptr ? boss->hitPointBase : 9600);
+    setUpBossCore(p, kFortressKind);
     const HitCircle circle[] = {{kCoreRadius, 0, 0}};
     setHitCircles(p, circle);
-    p.ownHitPoints = 1;
     p.hitClass = 0;  // behind the shutters until they open
     p.visibleMargin = 64;
 }

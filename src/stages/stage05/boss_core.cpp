@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kStage = 5;
 constexpr int32_t kBossKind = 24;
 constexpr HitCircle kCoreCircle[] = {{40, 0, 0}};
 constexpr int16_t kEffectLayer = 2;
@@ -37,11 +36,9 @@ constexpr double kRecoil = 10.0;
 constexpr int16_t kRecoilShake = 4;
 
 void setUpCore(EnemyPart& p) {
-    const StageBoss* row = stageBoss(kStage, kBossKind);
-    setPartHitPoints(p.rankAtSpawn, p, row != nullptr ? row->hitPointBase : 9000);
+    setUpBossCore(p, kBossKind);
     setHitCircles(p, kCoreCircle);
     p.hitClass = 3;
-    p.ownHitPoints = 1;
     p.visibleMargin = 80;
 }
 

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int16_t kEffectLayer = 2;
-constexpr int32_t kStage = 8;
 constexpr int32_t kBossKind = 24;
 
 // Shared life of every part: set up once, run while active, blow up with the boss.
@@ -141,11 +140,9 @@ constexpr int32_t kRingGlow = 36;
 constexpr int32_t kCoreMix = 80;
 
 void setUpCore(EnemyPart& p) {
-    const StageBoss* row = stageBoss(kStage, kBossKind);
-    setPartHitPoints(p.rankAtSpawn, p, row != nullptr ? row->hitPointBase : 22000);
+    setUpBossCore(p, kBossKind);
     setHitCircles(p, kCoreCircle);
     p.hitClass = 3;
-    p.ownHitPoints = 1;
     p.visibleMargin = 80;
     p.brightness = 120;
 }
