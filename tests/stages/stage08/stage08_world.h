@@ -1,67 +1,10 @@
-// Test fixture for stage 8's cast: the enemy world in the caverns with the ship in the lower
-// half, frames that tally and clear the bullets fired, and the engine's sound slots loaded.
+// Test fixture for stage 8's cast: the engine stage world in the caverns.
 #pragma once
 
-#include <array>
+#include "stages/engine_stage_world.h"
 
-#include "enemies/enemy_world.h"
-#include "stages/stage_rules.h"
-
-class Stage8World : public EnemyWorldTest {
+class Stage8World : public EngineStageWorld<8> {
 protected:
-    void SetUp() override {
-        EnemyWorldTest::SetUp();
-        game.play.stage = 8;
-        game.options.seVolume = 50;
-        game.sound.soundHandles[kEngineStartSlot] = game.sound.soundHandles[kEngineLoopSlot] = 1;
-        ship().playerX = -200.0;
-        ship().playerY = 0.0;
-    }
-
-    // One frame of the enemy layers; bullets fired are tallied by kind and taken off the table,
-    // the engine's catches are counted and whether its loop was kept is noted.
-    void frame() {
-        enemyFrame();
-        for (EnemyBullet& b : enemyBullets) {
-            if (b.state != 0 && b.kind >= 0 && b.kind < kBulletKinds) fired[b.kind] += 1;
-        }
-        resetAllBullets();
-        engineStarts += game.sound.sePlayRequest[kEngineStartSlot];
-        game.sound.sePlayRequest[kEngineStartSlot] = game.sound.seCooldown[kEngineStartSlot] = 0;
-        engineKept = game.sound.seLoopKept[kEngineLoopSlot] == 1;
-        game.sound.seLoopKept[kEngineLoopSlot] = 0;
-        ++frames;
-    }
-    void run(int count) {
-        for (int i = 0; i < count; ++i)
-            frame();
-    }
-    int firedTotal() const {
-        int total = 0;
-        for (int n : fired)
-            total += n;
-        return total;
-    }
-
-    // Live enemies (states 2 to 4) of a kind in the layer that starts at firstSlot.
-    static int live(int16_t firstSlot, int16_t kind) {
-        return countEnemies(firstSlot, 4, kind, 0, 0, 0.0);
-    }
-
-    static EnemyPart& over(const Enemy& owner, int entry) {
-        EnemyPart* p = listedPart(owner, PartList::Over, entry);
-        EXPECT_NE(p, nullptr) << "extraParts " << entry;
-        return *p;
-    }
-
-    static constexpr int kEngineStartSlot = 36;
-    static constexpr int kEngineLoopSlot = 37;
-    static constexpr int16_t kLayer2 = 180;
     static constexpr int32_t kRockCode = 89;
     static constexpr int16_t kRockKind = 25;
-
-    std::array<int, kBulletKinds> fired{};
-    int engineStarts = 0;
-    bool engineKept = false;
-    int frames = 0;
 };
