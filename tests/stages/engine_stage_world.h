@@ -45,6 +45,16 @@ protected:
         return total;
     }
 
+    // The stage's boss (placed with kind code 184: layer 4, stage kind 24) spawned at the top
+    // of the screen and run until it has flown in (its movement phase, in workShort, past 0).
+    Enemy& driveIn() {
+        Enemy& boss = spawn(kBossCode, 0.0, -32.0, 512);
+        while (boss.workShort == 0 && frames < 600)
+            frame();
+        EXPECT_EQ(boss.workShort, 1);
+        return boss;
+    }
+
     // Live enemies (states 2 to 4) of a kind in the layer that starts at firstSlot.
     static int live(int16_t firstSlot, int16_t kind) {
         return countEnemies(firstSlot, 4, kind, 0, 0, 0.0);
@@ -56,6 +66,7 @@ protected:
         return *p;
     }
 
+    static constexpr int32_t kBossCode = 184;
     static constexpr int kEngineStartSlot = 36;
     static constexpr int kEngineLoopSlot = 37;
     // The first slots of the enemy layers.

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t kBossCode = 184;  // layer 4, stage kind 24
 constexpr int32_t kTwoMinutes = 7200;
 constexpr int32_t kPellet = 5;
 constexpr int kArmour = 2;
@@ -18,13 +17,6 @@ constexpr int kLull = 60;
 
 class Stage3BossTest : public Stage3World {
 protected:
-    Enemy& driveIn() {
-        Enemy& boss = spawn(kBossCode, 0.0, -32.0, 512);
-        while (boss.workShort == 0 && frames < 600)
-            frame();
-        EXPECT_EQ(boss.workShort, 1);
-        return boss;
-    }
     // Frames until the phase's lull is over, with the tallies cleared.
     void pastTheLull() {
         run(kLull);

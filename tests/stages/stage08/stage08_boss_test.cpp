@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kBossCode = 184;  // layer 4, stage kind 24
 constexpr int32_t kThreeMinutes = 10800;
 constexpr int kCore = 0;
 constexpr int kHatch = 2;
@@ -18,13 +17,6 @@ constexpr int32_t kRing = 12;
 
 class Stage8BossTest : public Stage8World {
 protected:
-    Enemy& driveIn() {
-        Enemy& boss = spawn(kBossCode, 0.0, -32.0, 512);
-        while (boss.workShort == 0 && frames < 600)
-            frame();
-        EXPECT_EQ(boss.workShort, 1);
-        return boss;
-    }
     int rocksFallen() {
         int n = 0;
         for (const Enemy& e : enemies)
